@@ -1,0 +1,53 @@
+// What a player sends to be kept: files, such as the log, and built patterns.
+#include "server/Failure.h"
+#include "server/Files.h"
+#include "server/api/Route.h"
+#include "server/store/PlayerJson.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Server {
+
+namespace {
+
+Response GetUploadUrl(const Call& call)
+{
+    const std::string ticket = call.store.IssueUploadTicket(call.player->id, call.now);
+    return Reply({{"url", call.request.origin + "/uploads/" + ticket}});
+}
+
+Response Upload(const Call& call)
+{
+    const auto playerId = call.store.RedeemUploadTicket(call.name, call.now);
+    if (!playerId)
+        throw NotFound("such upload address, or it has been used");
+    const auto& file = call.request.file;
+    if (!file)
+        throw BadRequest("The form needs the file part 'file'");
+    const std::filesystem::path path = call.uploadsDir / *playerId / SafeName(file->name);
+    MakePrivateFolder(path.parent_path());
+    WriteFile(path, file->bytes);
+    return EmptyReply();
+}
+
+Response SavePatternData(const Call& call)
+{
+    call.store.SavePatternData(call.player->id, call.attributes.Integer("patternId"),
+                               call.attributes.Object("patternData").AsJsonText());
+    return EventReply({{"wallet", WalletJson(call.player->wallet)}});
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/uploads", Access::Player, GetUploadUrl},
+    {"POST", "/uploads/*", Access::Open, Upload},
+    {"POST", "/events/savePatternData", Access::Player, SavePatternData},
+};
+
+} // namespace
+
+std::span<const Route> UploadRoutes()
+{
+    return kRoutes;
+}
+
+} // namespace Server

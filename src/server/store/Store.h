@@ -1,0 +1,69 @@
+// Everything the backend remembers, and all of its SQL. Secrets come in as they are and are stored hashed.
+#pragma once
+
+#include "server/rules/Player.h"
+#include "server/store/Database.h"
+
+#include <optional>
+
+namespace Server {
+
+enum class Login { Device, Facebook };
+
+struct Message
+{
+    std::string id;
+    std::string extCode;
+    std::string dataJson;
+    std::string status;
+    std::int64_t sentAt = 0;
+};
+
+class Store
+{
+public:
+    explicit Store(const std::filesystem::path& dataDir);
+
+    Database::Transaction Begin() { return Database::Transaction(_database); }
+
+    // The time that the very first call was given.
+    std::int64_t FirstStart(std::int64_t now);
+
+    Player AddPlayer(const Wallet& wallet, std::int64_t now);
+    std::optional<Player> FindPlayer(const std::string& id);
+    void SavePlayer(const Player& player);
+
+    void AddLogin(Login kind, const std::string& secret, const std::string& playerId);
+    std::optional<std::string> OwnerOfLogin(Login kind, const std::string& secret);
+    // A name for the player's newest login of that kind which does not give its secret away.
+    std::optional<std::string> ExternalId(Login kind, const std::string& playerId);
+
+    std::string IssueToken(const std::string& playerId);
+    std::optional<Player> PlayerOfToken(const std::string& token);
+
+    // Returns the registration's id.
+    std::string RegisterPush(const std::string& playerId, const std::string& deviceOs,
+                             const std::string& pushId);
+
+    void SendMessage(const std::string& playerId, const std::string& extCode, const std::string& dataJson,
+                     std::int64_t now);
+    std::vector<Message> NewestMessages(const std::string& playerId, int count);
+    // False when the player has no such message.
+    bool SetMessageStatus(const std::string& playerId, const std::string& messageId,
+                          const std::string& status);
+
+    std::string IssueUploadTicket(const std::string& playerId, std::int64_t now);
+    // Uses the ticket up and returns the id of its player.
+    std::optional<std::string> RedeemUploadTicket(const std::string& ticket, std::int64_t now);
+
+    // Returns the link's code, which is the same each time.
+    std::string ShortenLink(const std::string& link);
+    std::optional<std::string> ResolveLink(const std::string& code);
+
+    void SavePatternData(const std::string& playerId, int patternId, const std::string& dataJson);
+
+private:
+    Database _database;
+};
+
+} // namespace Server

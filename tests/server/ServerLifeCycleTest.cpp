@@ -1,0 +1,116 @@
+#include "BackendFixture.h"
+
+#include <httplib.h>
+
+namespace Server::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using ServerLifeCycle = BackendFixture;
+
+// The real brimlow-server, with the content that it finds by itself.
+class ServerProcess
+{
+public:
+    explicit ServerProcess(const std::filesystem::path& dataDir)
+    {
+        // The shell tells its process id and then becomes the server.
+        const std::string command =
+            "echo $$; exec '" BRIMLOW_BIN_DIR "/brimlow-server' --data-dir '" + dataDir.string() + "'";
+        _output = popen(command.c_str(), "r");
+        if (!_output || std::fscanf(_output, "%d Listening on http://127.0.0.1:%d", &_id, &_port) != 2)
+            throw std::runtime_error("brimlow-server did not start");
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess()
+    {
+        if (_output)
+            End(SIGKILL);
+    }
+
+    int Port() const { return _port; }
+
+    // Returns the wait status.
+    int End(int signal)
+    {
+        kill(_id, signal);
+        return pclose(std::exchange(_output, nullptr));
+    }
+
+private:
+    std::FILE* _output = nullptr;
+    pid_t _id = 0;
+    int _port = 0;
+};
+
+std::string StartError(const LocalBackend::Options& options)
+{
+    try {
+        const LocalBackend backend(options);
+        return "";
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+TEST_F(ServerLifeCycle, AFailedStartSaysWhy)
+{
+    const int port = backend->Port();
+    const LocalBackend::Options samePort{
+        .dataDir = folder / "other", .contentDir = folder / "content", .port = port};
+    EXPECT_NE(StartError(samePort).find("port " + std::to_string(port)), std::string::npos);
+    EXPECT_NE(StartError({.dataDir = folder / "other", .contentDir = folder / "none"}).find("catalogue.json"),
+              std::string::npos);
+
+    backend.reset();
+    EXPECT_EQ(StartError(samePort), "") << "a port is free as soon as its backend has stopped";
+}
+
+TEST_F(ServerLifeCycle, IdleConnectionsHoldUpNeitherOthersNorTheStop)
+{
+    std::vector<httplib::Client> idle;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 12; ++i) {
+        httplib::Client& client = idle.emplace_back("127.0.0.1", backend->Port());
+        client.set_keep_alive(true);
+        ASSERT_TRUE(client.Get("/ping"));
+    }
+    backend.reset();
+    // Waiting for a single idle connection would take five seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST(ServerProgram, BeingKilledLosesNoAnsweredChange)
+{
+    const TemporaryFolder folder;
+    ServerProcess first(folder / "data");
+    Client client{first.Port()};
+    client.LogIn("device");
+    const int startingCoins = client.Balance("Coins");
+
+    std::atomic<int> answered = 0;
+    std::atomic<bool> stopped = false;
+    // The server dies in the middle of a request, which the client may still be writing.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::thread earner([&] {
+        while (client.Spend("Coins", -1).status == 200)
+            ++answered;
+        stopped = true;
+    });
+    while (answered < 25 && !stopped)
+        std::this_thread::yield();
+    first.End(SIGKILL);
+    earner.join();
+    ASSERT_GE(answered, 25);
+
+    ServerProcess second(folder / "data");
+    client.port = second.Port();
+    const int earned = client.Balance("Coins").get<int>() - startingCoins;
+    EXPECT_GE(earned, answered);
+    EXPECT_LE(earned, answered + 1);
+    EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+} // namespace
+} // namespace Server::Testing
