@@ -2,6 +2,7 @@
 """Checks the content folder and builds from it the folder that the backend serves."""
 
 import argparse
+import itertools
 import json
 import math
 import subprocess
@@ -143,14 +144,14 @@ def frame_for_sampling(picture, width, height):
 
     From a picture of (k * width + 1) x (k * height + 1) pixels the builder takes exactly every k-th pixel,
     counted from the bottom left, and blends nothing. Moving the drawing half a cell that way puts the middle
-    of each cell on that pixel. A stretched copy behind it fills the strip left bare at the top and right.
+    of each cell on that pixel. Copies behind it, moved one way only or not at all, fill the top and right
+    edges.
     """
     k = max(MIN_SCALE, math.ceil(PICTURE_SIDE / max(width, height))) | 1  # odd, so a cell has a middle pixel
-    full_width, full_height = k * width + 1, k * height + 1
-    frame = ElementTree.Element(f"{{{SVG}}}svg", width=str(full_width), height=str(full_height))
-    for box in (0, 0, full_width, full_height), (-(k // 2), 1 + k // 2, k * width, k * height):
+    frame = ElementTree.Element(f"{{{SVG}}}svg", width=str(k * width + 1), height=str(k * height + 1))
+    for x, y in itertools.product((1, -(k // 2)), (0, 1 + k // 2)):
         drawing = ElementTree.parse(picture).getroot()
-        drawing.attrib.update(zip(("x", "y", "width", "height"), map(str, box)))
+        drawing.attrib.update(x=str(x), y=str(y), width=str(k * width), height=str(k * height))
         drawing.attrib.update({"preserveAspectRatio": "none", "shape-rendering": "crispEdges"})
         frame.append(drawing)
     return ElementTree.tostring(frame)

@@ -48,7 +48,7 @@ std::string ReadFile(const fs::path& path)
 
 void WriteFile(const fs::path& path, const std::string& bytes)
 {
-    const fs::path draft = path.parent_path() / ("." + path.filename().string());
+    const fs::path draft = (path.parent_path() / ".").concat(path.filename().string());
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();
