@@ -1,4 +1,5 @@
 #include "BackendFixture.h"
+#include "support/BuildPaths.h"
 
 #include <httplib.h>
 
@@ -15,8 +16,8 @@ public:
     explicit ServerProcess(const std::filesystem::path& dataDir)
     {
         // The shell tells its process id and then becomes the server.
-        const std::string command =
-            "echo $$; exec '" BRIMLOW_BIN_DIR "/brimlow-server' --data-dir '" + dataDir.string() + "'";
+        const std::string command = "echo $$; exec '" + BinFolder().string() +
+                                    "/brimlow-server' --data-dir '" + dataDir.string() + "'";
         _output = popen(command.c_str(), "r");
         if (!_output || std::fscanf(_output, "%d Listening on http://127.0.0.1:%d", &_id, &_port) != 2)
             throw std::runtime_error("brimlow-server did not start");

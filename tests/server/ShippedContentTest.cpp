@@ -1,4 +1,5 @@
 #include "BackendFixture.h"
+#include "support/BuildPaths.h"
 
 namespace Server::Testing {
 namespace {
@@ -15,7 +16,7 @@ int PngSide(const std::string& png, std::size_t offset)
 TEST(ShippedContent, EveryPatternHasAPictureThatTheBuilderSamplesExactly)
 {
     const TemporaryFolder folder;
-    const LocalBackend backend({.dataDir = folder / "data", .contentDir = BRIMLOW_CONTENT_DIR});
+    const LocalBackend backend({.dataDir = folder / "data", .contentDir = ContentFolder()});
     Client client{backend.Port()};
     client.LogIn("device");
 

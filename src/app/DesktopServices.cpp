@@ -1,0 +1,15 @@
+#include "app/DesktopServices.h"
+
+#include "app/Options.h"
+#include "engine/core/Console.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopLinkOpener.h"
+
+using namespace Platform;
+
+void ProvideDesktopServices(const Options& options)
+{
+    Provide<IDevice, DesktopDevice>(options.platformName);
+    Provide<ILinkOpener, DesktopLinkOpener>(Engine::Console::Info);
+}

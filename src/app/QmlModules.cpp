@@ -1,0 +1,13 @@
+// Static QML modules are linked only when something names them.
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Brimlow_AnalyticsPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_BackendPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_EconomyPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_FrameworkPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_GamePlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_LobbyPlugin)
+Q_IMPORT_QML_PLUGIN(Brimlow_PlatformPlugin)

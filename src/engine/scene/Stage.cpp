@@ -1,0 +1,143 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/core/App.h"
+#include "engine/core/PerRun.h"
+#include "engine/graphics/IconProvider.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Items.h"
+
+#include <QFontDatabase>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThreadPool>
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr QSizeF kReferenceSize(540, 960);
+constexpr QSize kSmallestScreen(270, 480);
+constexpr double kTabletHeightToWidth = 1.7;
+constexpr double kPhoneWidthInches = 2.8;
+constexpr double kTabletWidthInches = 4.8;
+
+void LoadFonts()
+{
+    QFontDatabase::addApplicationFont(":/fonts/Comfortaa-Regular.ttf");
+    QFontDatabase::addApplicationFont(":/fonts/Comfortaa-Bold.ttf");
+}
+
+} // namespace
+
+Stage::Stage(const QString& dataFolder, QSize screenSize)
+    : _qmlEngine(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()),
+      _canvas(new QQuickItem(_window->contentItem())), _sceneLayer(AddLayer()), _persistentLayer(AddLayer()),
+      _systemLayer(AddLayer())
+{
+    _instance = this;
+    App::SetDataFolder(dataFolder);
+    LoadFonts();
+
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    _qmlEngine->addImportPath("qrc:/qt/qml");
+    _qmlEngine->addImageProvider("icon", new IconProvider);
+    _qmlEngine->setIncubationController(_window->incubationController());
+
+    _canvas->setTransformOrigin(QQuickItem::TopLeft);
+    _window->setTitle(App::ProductName());
+    _window->setMinimumSize(kSmallestScreen);
+    _window->resize(screenSize);
+    _window->installEventFilter(this);
+    FitCanvas();
+}
+
+Stage::~Stage()
+{
+    _window->removeEventFilter(this);
+    Destroy(_canvas);
+    DeleteDestroyed();
+    QThreadPool::globalInstance()->waitForDone();
+    _qmlEngine.reset();
+    _window.reset();
+    EndRun();
+    _instance = nullptr;
+}
+
+Stage& Stage::Instance()
+{
+    Q_ASSERT(_instance);
+    return *_instance;
+}
+
+QSize Stage::ScreenSize() const
+{
+    return _window->size().expandedTo({1, 1});
+}
+
+double Stage::HeightToWidth() const
+{
+    return static_cast<double>(ScreenSize().height()) / ScreenSize().width();
+}
+
+double Stage::Dpi() const
+{
+    return ScreenSize().width() /
+           (HeightToWidth() < kTabletHeightToWidth ? kTabletWidthInches : kPhoneWidthInches);
+}
+
+QRectF Stage::SafeArea() const
+{
+    return QRectF({}, ScreenSize()).marginsRemoved(_safeMargins);
+}
+
+void Stage::SetSafeMargins(const QMarginsF& margins)
+{
+    if (std::exchange(_safeMargins, margins) != margins)
+        emit screenChanged();
+}
+
+double Stage::CanvasScale() const
+{
+    return std::pow(ScreenSize().width() / kReferenceSize.width(), 1 - _match) *
+           std::pow(ScreenSize().height() / kReferenceSize.height(), _match);
+}
+
+void Stage::SetCanvasMatch(double match)
+{
+    if (std::exchange(_match, match) != match)
+        FitCanvas();
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        FitCanvas();
+        return false;
+    case QEvent::WindowStateChange:
+        App::SetPaused(_window->windowStates().testFlag(Qt::WindowMinimized));
+        return false;
+    case QEvent::Close:
+        App::Quit();
+        return false;
+    default:
+        return Input::Instance().Observe(*event);
+    }
+}
+
+QQuickItem* Stage::AddLayer()
+{
+    auto* layer = new QQuickItem(_canvas);
+    FillParent(layer);
+    return layer;
+}
+
+void Stage::FitCanvas()
+{
+    _canvas->setScale(CanvasScale());
+    _canvas->setSize(QSizeF(ScreenSize()) / CanvasScale());
+    emit screenChanged();
+}
+
+} // namespace Engine

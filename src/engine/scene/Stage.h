@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QObject>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QJSEngine;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace Engine {
+
+/// The game's window and the canvas in it. Templates are laid out in canvas units, of which a phone has
+/// about 540 by 960; the canvas is scaled to fill the window, which stands for the device's screen.
+class Stage : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QSize screenSize READ ScreenSize NOTIFY screenChanged FINAL)
+    Q_PROPERTY(QRectF safeArea READ SafeArea NOTIFY screenChanged FINAL)
+    Q_PROPERTY(double canvasScale READ CanvasScale NOTIFY screenChanged FINAL)
+
+public:
+    /// Starts a run of the engine, which ends with this object. There is one at a time.
+    Stage(const QString& dataFolder, QSize screenSize);
+    ~Stage() override;
+
+    static Stage& Instance();
+    static Stage* create(QQmlEngine*, QJSEngine*) { return &Instance(); }
+
+    QQmlEngine* QmlEngine() const { return _qmlEngine.get(); }
+    QQuickWindow* Window() const { return _window.get(); }
+
+    QQuickItem* Canvas() const { return _canvas; }
+    /// From back to front: the scene, what outlasts scenes, and the sheets and ads of the platform.
+    QQuickItem* SceneLayer() const { return _sceneLayer; }
+    QQuickItem* PersistentLayer() const { return _persistentLayer; }
+    QQuickItem* SystemLayer() const { return _systemLayer; }
+
+    /// In window pixels, like the positions of Input.
+    QSize ScreenSize() const;
+    double HeightToWidth() const;
+    /// Window pixels to an inch of the phone or tablet that the window stands for.
+    double Dpi() const;
+    /// The part of the window that the platform leaves to the game.
+    QRectF SafeArea() const;
+    void SetSafeMargins(const QMarginsF& margins);
+
+    /// Window pixels to a canvas unit.
+    double CanvasScale() const;
+    /// At 0 the canvas keeps its width on every screen, at 1 its height; other values blend the two.
+    void SetCanvasMatch(double match);
+
+signals:
+    void screenChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QQuickItem* AddLayer();
+    void FitCanvas();
+
+    inline static Stage* _instance = nullptr;
+
+    std::unique_ptr<QQmlEngine> _qmlEngine;
+    std::unique_ptr<QQuickWindow> _window;
+    QQuickItem* _canvas;
+    QQuickItem* _sceneLayer;
+    QQuickItem* _persistentLayer;
+    QQuickItem* _systemLayer;
+    QMarginsF _safeMargins;
+    double _match = 0.5;
+};
+
+} // namespace Engine

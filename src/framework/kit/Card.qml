@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Brimlow.Kit
+
+// A rounded surface with a soft shadow.
+Item {
+    id: card
+
+    property color color: Theme.surface
+    property real radius: Theme.radius
+
+    Repeater {
+        model: 3
+
+        Rectangle {
+            required property int index
+            readonly property real spread: 0.5 + 1.5 * index
+
+            x: -spread
+            y: 2.5 - spread + index * 0.5
+            width: card.width + 2 * spread
+            height: card.height + 2 * spread
+            radius: card.radius + spread
+            color: Qt.alpha(Theme.shadow, 0.05 - 0.012 * index)
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: card.radius
+        color: card.color
+    }
+}

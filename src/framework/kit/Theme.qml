@@ -1,0 +1,44 @@
+pragma Singleton
+import QtQuick
+import Brimlow.Kit
+
+// The measures that every screen is made of, in canvas units, and the colours of the current style.
+QtObject {
+    property Look look: Look {}
+
+    readonly property color background: look.background
+    readonly property color surface: look.surface
+    readonly property color sunken: look.sunken
+    readonly property color outline: look.outline
+    readonly property color ink: look.ink
+    readonly property color mutedInk: look.mutedInk
+    readonly property color action: look.action
+    readonly property color actionTint: look.actionTint
+    readonly property color reward: look.reward
+    readonly property color rewardTint: look.rewardTint
+    readonly property color gold: look.gold
+    readonly property color inkOnFill: look.inkOnFill
+    readonly property color shadow: look.shadow
+    readonly property color scrim: look.scrim
+
+    readonly property string fontFamily: "Comfortaa"
+    readonly property int captionSize: 16
+    readonly property int bodySize: 20
+    readonly property int headingSize: 24
+    readonly property int titleSize: 30
+    readonly property int displaySize: 44
+
+    readonly property int smallGap: 8
+    readonly property int gap: 16
+    readonly property int largeGap: 24
+    readonly property int radius: look.radius
+    // 48 dp on a phone.
+    readonly property int touchTarget: 58
+
+    // In milliseconds.
+    readonly property int quick: 110
+    readonly property int ease: 220
+
+    // Any control of the kit was pressed; the app answers with a sound.
+    signal controlPressed
+}

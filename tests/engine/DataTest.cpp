@@ -1,0 +1,87 @@
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Record.h"
+#include "engine/graphics/TextureView.h"
+#include "support/GameTest.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Sample
+{
+    QString name = "default";
+    float weight = 0;
+    std::vector<int> cells;
+    std::vector<Color32> colors;
+
+    static void Fields(auto& self, auto&& field)
+    {
+        field("name", self.name);
+        field("weight", self.weight);
+        field("cells", self.cells);
+        field("colors", self.colors);
+    }
+};
+
+TEST(Record, IsWrittenCompactlyInFieldOrderAndReadBack)
+{
+    const QByteArray text =
+        R"({"name":"ñ\"","weight":0.1,"cells":[-1,2],"colors":[{"r":1,"g":2,"b":3,"a":255}]})";
+    EXPECT_EQ(ToJson(Sample{"ñ\"", 0.1F, {-1, 2}, {{1, 2, 3, 255}}}).Dump(), text);
+    EXPECT_EQ(ToJson(FromJsonText<Sample>(text).value()).Dump(), text);
+    EXPECT_EQ(FromJsonText<Sample>(R"({"other":1})").value().name, "default");
+}
+
+TEST(Record, RefusesTheWrongShape)
+{
+    const QByteArray deep =
+        R"({"other":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + R"(,"a":1})";
+    for (const QByteArray& text :
+         QByteArrayList{"", "{", "[]", R"({"name":1})", R"({"cells":[1.5]})", R"({"cells":[4294967296]})",
+                        R"({"colors":[{"r":256}]})", deep})
+        EXPECT_FALSE(FromJsonText<Sample>(text)) << text.left(40).toStdString();
+}
+
+TEST(Format, FillsPlaceholdersAndSurvivesABadPattern)
+{
+    EXPECT_EQ(Format("{1} {0:02} {2} {3}", 7, QString("é"), true, 1.5), "é 07 True 1.5");
+    EXPECT_EQ(Format("{3}", 1), "{3}");
+}
+
+TEST_F(GameTest, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QString path = options.dataFolder + "/new/file";
+    ASSERT_TRUE(Files::Write(path, "old"));
+    ASSERT_TRUE(QFile::link("/dev/full", path + ".tmp"));
+
+    EXPECT_FALSE(Files::Write(path, "new"));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(console.Count("Cannot write"), 1);
+}
+
+TEST_F(GameTest, PreferencesOutlastTheRun)
+{
+    Preferences::SetInt("kept", 3);
+    Preferences::SetString("dropped", "text");
+    Preferences::Delete("dropped");
+    Open();
+    EXPECT_EQ(Preferences::GetInt("kept"), 3);
+    EXPECT_FALSE(Preferences::Has("dropped"));
+}
+
+TEST_F(GameTest, TheBottomRowOfATextureIsDrawnAtTheBottom)
+{
+    const TexturePtr texture = Texture::Make(1, 2);
+    Make<TextureView>("TextureView { width: 100; height: 100; smooth: false }")->SetTexture(texture.get());
+    Screenshot();
+    texture->SetPixels(std::vector<Color32>{{255, 0, 0, 255}, {0, 0, 255, 255}});
+    texture->Apply();
+
+    const QImage screen = Screenshot();
+    EXPECT_EQ(screen.pixelColor(50, 75), QColor(Qt::red));
+    EXPECT_EQ(screen.pixelColor(50, 25), QColor(Qt::blue));
+}
+
+} // namespace
