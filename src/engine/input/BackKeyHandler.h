@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Takes the back key for a template, while it is the frontmost visible and enabled one to want it.
-class BackKeyHandler : public Behaviour
+class BackKeyHandler : public Engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT

@@ -15,7 +15,8 @@ Item {
         anchors.centerIn: parent
         width: art.size
         height: art.size
-        sourceSize: Qt.size(Math.ceil(art.size * Stage.canvasScale), Math.ceil(art.size * Stage.canvasScale))
+        sourceSize.width: Math.ceil(art.size * Stage.canvasScale)
+        sourceSize.height: Math.ceil(art.size * Stage.canvasScale)
         source: art.name ? `qrc:/assets/pictures/${art.name}.svg` : ""
     }
 }

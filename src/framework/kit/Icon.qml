@@ -17,7 +17,8 @@ Item {
         anchors.centerIn: parent
         width: icon.size
         height: icon.size
-        sourceSize: Qt.size(Math.ceil(icon.size * Stage.canvasScale), Math.ceil(icon.size * Stage.canvasScale))
+        sourceSize.width: Math.ceil(icon.size * Stage.canvasScale)
+        sourceSize.height: Math.ceil(icon.size * Stage.canvasScale)
         source: icon.name ? `image://icon/${icon.name}/${icon.color.toString().slice(1)}` : ""
     }
 }
