@@ -1,0 +1,8 @@
+#include "game/records/BoosterType.h"
+
+#include <QMetaEnum>
+
+QString BoosterTypes::ToString(BoosterType booster)
+{
+    return QMetaEnum::fromType<BoosterType>().valueToKey(static_cast<int>(booster));
+}
