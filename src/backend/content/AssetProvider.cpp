@@ -1,0 +1,47 @@
+#include "backend/content/AssetProvider.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/Scenes.h"
+
+using Engine::Template;
+
+namespace {
+
+Engine::PerRun<QString> currentStyle("NewStyle");
+
+} // namespace
+
+void AssetProvider::Init()
+{
+    instance = this;
+    Module::Init();
+}
+
+Template AssetProvider::GetPrefab(const QString& prefabName)
+{
+    const Template styled =
+        currentStyle->isEmpty() ? Template() : Template::Find(*currentStyle + "/" + prefabName);
+    return styled ? styled : Template::Find(prefabName);
+}
+
+QString AssetProvider::CurrentStyle()
+{
+    return *currentStyle;
+}
+
+void AssetProvider::SetCurrentStyle(const QString& style)
+{
+    currentStyle = style;
+    LoadScene("MenuScene");
+    Engine::Preferences::SetString("currentStyle", style);
+}
+
+void AssetProvider::LoadScene(const QString& sceneName, const std::function<void()>& onLoadResponse)
+{
+    if (!instance)
+        return;
+    Engine::Scenes::Instance().Load(sceneName);
+    if (onLoadResponse)
+        onLoadResponse();
+}
