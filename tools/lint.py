@@ -38,7 +38,7 @@ def with_its_headers(source):
 
 
 def parsing_flags(command):
-    """What clang needs of a GCC command line; GCC's precompiled header is of no use to it."""
+    """The flags that parsing needs; reading the headers is quicker for clang-tidy than the precompiled one."""
     words = shlex.split(command)
     flags = [word for word in words if word.startswith(("-D", "-I", "-std=", "-fPIC"))]
     return flags + ["-isystem" + folder for flag, folder in zip(words, words[1:]) if flag == "-isystem"]
@@ -48,7 +48,7 @@ def tidy(entry):
     source = Path(entry["file"])
     inputs = b"".join(path.read_bytes() for path in [ROOT / ".clang-tidy", *with_its_headers(source)])
     stamp = PASSED / hashlib.sha256(inputs).hexdigest()
-    if not stamp.exists() and passes(["clang-tidy", "--quiet", source, "--", *parsing_flags(entry["command"])]):
+    if not stamp.exists() and passes(["clang-tidy-16", "--quiet", source, "--", *parsing_flags(entry["command"])]):
         stamp.touch()
     return stamp.exists()
 
