@@ -1,0 +1,96 @@
+#include "game/layers/BoardTiles.h"
+
+#include "game/layers/StitchPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace {
+
+constexpr std::array kTileSizes{12, 16, 20, 26, 34, 46, 64, 90, 128};
+
+// In cells.
+constexpr QPointF kMarkCentre(0.5, 0.5);
+constexpr double kMarkRadius = 0.3;
+
+/// Small numbers take more of their cell, and are heavier, to stay legible.
+void PaintNumber(QPainter& painter, QFont font, int number, int size)
+{
+    const double smallness = std::clamp((46.0 - size) / 30, 0.0, 1.0);
+    font.setPixelSize(100);
+    font.setLetterSpacing(QFont::PercentageSpacing, 104);
+    QPainterPath text;
+    text.addText(0, 0, font, QString::number(number));
+    const QRectF ink = text.boundingRect();
+    const double scale = std::min(std::lerp(0.38, 0.5, smallness) / ink.height(),
+                                  std::lerp(0.66, 0.76, smallness) / ink.width());
+
+    painter.translate(0.5, 0.5);
+    painter.scale(scale, scale);
+    painter.translate(-ink.center());
+    painter.fillPath(text, QColor(255, 0, 0));
+}
+
+QImage PaintMistakeMark(int size)
+{
+    QImage mark(size, size, QImage::Format_RGB32);
+    mark.fill(Qt::black);
+    QPainter painter(&mark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size, size);
+    const QColor sign(0, 255, 255);
+    painter.setPen(QPen(sign, 0.06));
+    painter.setBrush(QColor(0, 255, 0));
+    painter.drawEllipse(kMarkCentre, kMarkRadius, kMarkRadius);
+    painter.setPen(QPen(sign, 0.09, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(kMarkCentre - QPointF(0, 0.14), kMarkCentre + QPointF(0, 0.02));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sign);
+    painter.drawEllipse(kMarkCentre + QPointF(0, 0.145), 0.052, 0.052);
+    return mark;
+}
+
+QImage PaintGlyphs(const QFont& font, int numbersInRow, int size)
+{
+    QImage sheet(QSize(size, size) * numbersInRow, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    painter.fillRect(sheet.rect(), PaintMistakeMark(size));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    for (int i = 0; i < numbersInRow * numbersInRow; ++i) {
+        const int row = i / numbersInRow;
+        painter.setTransform(QTransform::fromScale(size, size).translate(i % numbersInRow, row));
+        PaintNumber(painter, font, i + 1, size);
+    }
+    return sheet;
+}
+
+} // namespace
+
+BoardTiles::BoardTiles(QObject* parent) : QObject(parent), _tileSize(kTileSizes.front())
+{
+    connect(this, &BoardTiles::cellPixelsChanged, this, &BoardTiles::ChooseSize);
+    connect(this, &BoardTiles::settingsChanged, this, [this] {
+        _painted.clear();
+        emit tilesChanged();
+    });
+}
+
+void BoardTiles::ChooseSize()
+{
+    const int size = *std::lower_bound(kTileSizes.begin(), kTileSizes.end() - 1, _cellPixels);
+    if (std::exchange(_tileSize, size) != size)
+        emit tilesChanged();
+}
+
+const BoardTiles::Tiles& BoardTiles::Current()
+{
+    Tiles& tiles = _painted[_tileSize];
+    if (!tiles.glyphs) {
+        tiles.glyphs = Engine::Texture::FromImage(PaintGlyphs(_font, _numbersInRow, _tileSize));
+        tiles.stitch = Engine::Texture::FromImage(PaintStitch(_tileSize));
+    }
+    return tiles;
+}
