@@ -1,9 +1,15 @@
 import QtQuick
 import Brimlow.Kit
+import Brimlow.Lobby
 
 // The lobby and the game field.
-Item {
+MenuController {
     anchors.fill: parent
 
-    Backdrop {}
+    // The first child, in which the controller opens its windows.
+    Item {
+        anchors.fill: parent
+
+        Backdrop {}
+    }
 }

@@ -1,0 +1,139 @@
+#include "lobby/library/MenuController.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Console.h"
+#include "engine/core/Files.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Preferences.h"
+#include "game/records/WorkFileWork.h"
+
+#include <QBuffer>
+
+namespace Tessaly::Stitch::UI {
+namespace {
+
+constexpr double kCustomRetrySeconds = 1;
+
+Engine::PerRun<MenuEvents> events;
+
+void WritePreview(int patternId, const Engine::Texture& preview)
+{
+    QBuffer jpeg;
+    const QString path =
+        WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(patternId), PatternFiles::kPreview, ".jpg");
+    if (!preview.Image().save(&jpeg, "JPG") || !Engine::Files::Write(path, jpeg.data()))
+        Engine::Console::Error("The imported picture could not be kept");
+}
+
+} // namespace
+
+MenuEvents* MenuController::Events()
+{
+    return &*events;
+}
+
+void MenuController::OnCreated()
+{
+    instance = this;
+    connect(this, &MenuController::OnBackPressedEvent, this, &MenuController::OpenLobby);
+}
+
+void MenuController::OnAppPaused(bool paused)
+{
+    if (!paused)
+        return;
+    SaveRunningGame();
+}
+
+void MenuController::OnDestroyed()
+{
+    SaveRunningGame();
+}
+
+const Album* MenuController::AlbumCanBeWatched()
+{
+    return instance ? instance->FirstNewAlbum() : nullptr;
+}
+
+const Album* MenuController::AlbumCanBeWatchedSale()
+{
+    return instance ? instance->FirstAlbumOnSale() : nullptr;
+}
+
+void MenuController::SetPatterns(const std::vector<PatternMetaPtr>& metas)
+{
+    _patternDictionary.Clear();
+    for (const PatternMetaPtr& meta : metas)
+        _patternDictionary.Set(meta->PatternId, meta);
+    emit OnPatternsSetted();
+}
+
+void MenuController::UpdatePattern(int patternId)
+{
+    const PatternMetaPtr meta = GetPatternMeta(patternId);
+    if (!meta)
+        return;
+    meta->Updated = true;
+    emit OnPatternUpdated(patternId);
+    if (const Album* album = CatalogueAlbumOf(patternId))
+        emit OnAlbumUpdated(album->Id);
+}
+
+void MenuController::UpdateAlbum(int albumId)
+{
+    emit OnAlbumUpdated(albumId);
+    if (const Album* album = GetAlbumById(albumId)) {
+        for (const int patternId : album->PatternsId)
+            emit OnPatternUpdated(patternId);
+    }
+}
+
+void MenuController::ClearPattern(int patternId)
+{
+    const PatternMetaPtr meta = GetPatternMeta(patternId);
+    if (!meta)
+        return;
+    meta->PatternState = PatternStates::Clear;
+    meta->Updated = true;
+    _saver.Save(*meta);
+
+    DropProgress(patternId);
+    if (CurrentMeta && CurrentMeta->PatternId == patternId)
+        CurrentHistory.reset();
+    _historyDictionary.remove(patternId);
+    _saver.Remove(patternId, PatternFiles::kHistory);
+    UpdatePattern(patternId);
+}
+
+void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview)
+{
+    const PatternMetaPtr meta = AddCustomPattern(size.width(), size.height(), colorsAmount);
+    WritePreview(meta->PatternId, *preview);
+    emit OnAlbumsSetted();
+
+    const int request = ++_openRequests;
+    Build(meta, preview, [this, request, id = meta->PatternId](BuildEnd end) {
+        if (end == BuildEnd::Built) {
+            OpenGame(id);
+        } else if (end == BuildEnd::Failed) {
+            CallLater(kCustomRetrySeconds, [this, request] {
+                if (request == _openRequests)
+                    OpenLastCustom();
+            });
+        }
+    });
+}
+
+void MenuController::OpenLastCustom()
+{
+    if (_customPatterns && !_customPatterns->PatternsId.empty())
+        OpenGame(_customPatterns->PatternsId.back());
+}
+
+void MenuController::BuyAlbum(int, const PatternMetaPtr&) {}
+
+void MenuController::OpenStore() {}
+
+void MenuController::BackPressed() {}
+
+} // namespace Tessaly::Stitch::UI

@@ -1,0 +1,196 @@
+#include "engine/core/Console.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "lobby/library/MenuController.h"
+
+#include <algorithm>
+
+namespace Tessaly::Stitch::UI {
+namespace {
+
+void Answer(const MenuController::OpenResponse& response, bool opened)
+{
+    if (response)
+        response(opened);
+}
+
+} // namespace
+
+void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* /*opener*/, bool forceOpen)
+{
+    ++_openRequests;
+    // A game that is still on screen keeps recording until another really takes its place.
+    if (!_isGame)
+        ClearDatasForCurrent();
+
+    const Album* album = FirstAlbumOf(id);
+    if (!forceOpen && !(album && MayOpen(*album, id))) {
+        if (album)
+            OfferPattern(*album, id);
+        return Answer(response, false);
+    }
+    const PatternMetaPtr meta = GetPatternMeta(id);
+    if (!meta) {
+        Engine::Console::Warning("No Such pattern");
+        return Answer(response, false);
+    }
+    const PatternDataPtr cells = GetPatternData(id);
+    if (!cells) {
+        return Build(meta, nullptr, [this, id, response](BuildEnd end) {
+            if (end == BuildEnd::Built)
+                OpenGame(id, response, nullptr, true);
+            else
+                Answer(response, false);
+        });
+    }
+
+    MakeCurrent(meta, cells);
+    if (meta->PatternState == PatternStates::Completed)
+        emit OnGameCompletedEvent();
+    else
+        StartGame();
+    Answer(response, true);
+}
+
+void MenuController::OpenShare(int id, QQuickItem* /*opener*/)
+{
+    const PatternMetaPtr meta = GetPatternMeta(id);
+    if (!meta || !FirstAlbumOf(id))
+        return;
+    ++_openRequests;
+    if (const PatternDataPtr cells = GetPatternData(id)) {
+        MakeCurrent(meta, cells);
+        emit OnGameCompletedEvent();
+    } else {
+        Build(meta, nullptr, [this, id](BuildEnd end) {
+            if (end == BuildEnd::Built)
+                OpenGame(id);
+        });
+    }
+}
+
+void MenuController::OfferPattern(const Album& album, int patternId)
+{
+    const std::size_t index = std::ranges::find(album.PatternsId, patternId) - album.PatternsId.begin();
+    const bool forAnAd =
+        index < album.PatternsAvalibleForAds.size() && album.PatternsAvalibleForAds[index] > 0;
+    BuyAlbum(album.Id, forAnAd ? GetPatternMeta(patternId) : nullptr);
+}
+
+void MenuController::Build(const PatternMetaPtr&, const Engine::TexturePtr&,
+                           const std::function<void(BuildEnd)>& done)
+{
+    done(BuildEnd::Failed);
+}
+
+void MenuController::MakeCurrent(const PatternMetaPtr& meta, const PatternDataPtr& cells)
+{
+    SaveRunningGame();
+    meta->LastModified = Engine::Time::ToTicks(Engine::Time::LocalNow());
+    CurrentMeta = meta;
+    CurrentPatternData = cells;
+    CurrentHistory = GetHistoryData(meta->PatternId);
+    CurrentProgress.reset();
+}
+
+void MenuController::StartGame()
+{
+    const int id = CurrentMeta->PatternId;
+    if (CurrentMeta->PatternState != PatternStates::Clear)
+        CurrentProgress = GetProgressData(id);
+    if (!CurrentProgress || !CurrentProgress->Fits(*CurrentPatternData))
+        CurrentProgress =
+            std::make_shared<ProgressData>(CurrentPatternData->Width, CurrentPatternData->Height);
+    _progressDictionary.insert(id, CurrentProgress);
+
+    _isGame = true;
+    emit OnGameStart();
+}
+
+void MenuController::UpdateGame(const PixelList& pixels)
+{
+    if (!CurrentMeta || !CurrentProgress)
+        return;
+    if (!CurrentHistory) {
+        CurrentHistory = std::make_shared<PatternHistory>(CurrentMeta->Width, CurrentMeta->Height);
+        _historyDictionary.insert(CurrentMeta->PatternId, CurrentHistory);
+    }
+
+    for (const PixelData& pixel : pixels) {
+        const auto cell = static_cast<std::size_t>(pixel.Id);
+        if (cell >= CurrentProgress->pixels.size())
+            continue;
+        CurrentProgress->pixels[cell] = pixel.ColorId;
+        if (cell < CurrentHistory->cellsOrder.size())
+            CurrentHistory->cellsOrder[cell] = pixel.ColorId == kNoColor ? -1 : CurrentHistory->counter++;
+    }
+    CurrentMeta->Updated = true;
+    CurrentMeta->PatternState = PatternStates::InProgress;
+
+    _changesAmount += static_cast<int>(pixels.size());
+    if (_changesAmount >= _saveFrequency) {
+        _changesAmount = 0;
+        _saver.SaveInBackground(*CurrentMeta, *CurrentHistory, *CurrentProgress);
+    }
+}
+
+void MenuController::Save()
+{
+    if (CurrentMeta)
+        _saver.Save(*CurrentMeta, CurrentHistory.get(), CurrentProgress.get());
+}
+
+void MenuController::SaveRunningGame()
+{
+    if (_isGame)
+        Save();
+}
+
+void MenuController::DropProgress(int patternId)
+{
+    if (CurrentMeta && CurrentMeta->PatternId == patternId)
+        CurrentProgress.reset();
+    _progressDictionary.remove(patternId);
+    _saver.Remove(patternId, PatternFiles::kProgress);
+}
+
+void MenuController::OpenLobby()
+{
+    if (_isGame && CurrentMeta) {
+        Save();
+    }
+    _isGame = false;
+    emit OnOpenLobby();
+}
+
+void MenuController::Gamecompleted()
+{
+    if (!CurrentMeta || !CurrentProgress)
+        return;
+    CurrentMeta->PatternState = PatternStates::Completed;
+    CurrentMeta->Updated = true;
+    // The meta first: a kill in between must not leave a started pattern without its stitches.
+    _saver.Save(*CurrentMeta, CurrentHistory.get());
+    DropProgress(CurrentMeta->PatternId);
+
+    _isGame = false;
+    emit OnGameCompletedEvent();
+}
+
+void MenuController::ClearDatasForCurrent()
+{
+    CurrentMeta.reset();
+    CurrentHistory.reset();
+    CurrentProgress.reset();
+    CurrentPatternData.reset();
+}
+
+std::optional<QString> MenuController::CurrentAlbumName(const QString& nameForCustom) const
+{
+    if (CurrentMeta->IsCustom)
+        return nameForCustom;
+    const Album* album = CatalogueAlbumOf(CurrentMeta->PatternId);
+    return album ? std::optional(album->Name) : std::nullopt;
+}
+
+} // namespace Tessaly::Stitch::UI

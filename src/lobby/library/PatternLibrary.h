@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "game/records/CategoryAlbumStructure.h"
+#include "lobby/library/PatternSaver.h"
+
+#include <optional>
+#include <vector>
+
+namespace Tessaly::Stitch::UI {
+
+/// The catalogue and the player's patterns in memory, and the questions that the lobby asks about them.
+/// A pointer to an album lasts until the catalogue next changes: keep its id or a copy.
+class PatternLibrary
+{
+public:
+    static constexpr int kTutorialPatternId = 33;
+    static constexpr int kCustomAlbumId = 1000;
+    static constexpr int StartCustomPatternId = 100000;
+
+    const Engine::OrderedMap<int, Category>& GetCategories() const { return _categoriesDictionary; }
+    std::vector<Album> GetAlbums(int categoryId) const;
+    /// Null for an unknown id.
+    const Album* GetAlbumById(int id) const { return _albumDictionary.Find(id); }
+    /// The albums that the player owns and then, if asked for, those owned in part.
+    std::vector<Album> GetAlbumsByAvailability(bool bought, bool includePartialOwned) const;
+    /// How many of the album's patterns an ad can unlock; -1 for an unknown album.
+    int GetFreePatternsCount(int albumId) const;
+    /// Of the first album that lists the pattern: -1 and "no_album_name" when none does.
+    int GetAlbumIdByPatternId(int patternId) const;
+    QString GetAlbumNameByPatternId(int patternId) const;
+
+    /// Null for an unknown id.
+    PatternMetaPtr GetPatternMeta(int id) const;
+    std::vector<PatternMetaPtr> GetPatterns(int albumId, bool loadAlbumIfAbsent = false) const;
+    /// Catalogue patterns only. Like the imported ones, they come with the last opened first.
+    std::vector<PatternMetaPtr> GetPatternsByState(PatternStates state) const;
+    std::vector<PatternMetaPtr> GetImportedPatterns() const;
+
+    /// Read from the pattern's folder on first use; null when there is no such file.
+    PatternDataPtr GetPatternData(int id);
+    ProgressDataPtr GetProgressData(int id);
+    PatternHistoryPtr GetHistoryData(int id);
+
+    void SetCategoriesAndAlbums(const CategoryAlbumStructure& response, bool save);
+    /// Forgets a pattern's cells, so that it is built again when it is next opened.
+    void RemoveData(int patternId);
+
+protected:
+    /// Reads the custom album, the catalogue and the metas of their patterns.
+    void ReadLibrary();
+    std::vector<int> PatternsWithoutMeta() const;
+    /// Enters a meta, in place of any earlier one, and writes it.
+    PatternMetaPtr AddPattern(const PatternMeta& meta);
+    /// Gives a new imported pattern its id, its meta and its place in the custom album.
+    PatternMetaPtr AddCustomPattern(int width, int height, int colorsAmount);
+
+    const Album* FirstAlbumOf(int patternId) const;
+    /// The last catalogue album that lists the pattern; never the custom album.
+    const Album* CatalogueAlbumOf(int patternId) const;
+    const Album* FirstNewAlbum() const;
+    const Album* FirstAlbumOnSale() const;
+    /// Whether the album is free, or the player owns it or that pattern of it.
+    static bool MayOpen(const Album& album, int patternId);
+
+    Engine::OrderedMap<int, PatternMetaPtr> _patternDictionary;
+    QHash<int, PatternDataPtr> _patternDataDictionary;
+    QHash<int, PatternHistoryPtr> _historyDictionary;
+    QHash<int, ProgressDataPtr> _progressDictionary;
+    std::optional<Album> _customPatterns;
+    PatternSaver _saver;
+
+private:
+    const Album* FirstUnownedAlbum(const Category& category,
+                                   const std::function<bool(const Album&)>& wanted) const;
+    int FreeCustomPatternId() const;
+
+    Engine::OrderedMap<int, Category> _categoriesDictionary;
+    Engine::OrderedMap<int, Album> _albumDictionary;
+    Engine::OrderedMap<int, int> _patternToAlbum;
+};
+
+} // namespace Tessaly::Stitch::UI
