@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "engine/core/Console.h"
 #include "platform/Services.h"
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinkOpener.h"
 
@@ -11,5 +12,8 @@ using namespace Platform;
 void ProvideDesktopServices(const Options& options)
 {
     Provide<IDevice, DesktopDevice>(options.platformName);
+    Provide<IFirebaseAnalytics, DesktopFirebaseAnalytics>();
+    Provide<IFacebookEvents, DesktopFacebookEvents>();
+    Provide<IAppsFlyer, DesktopAppsFlyer>();
     Provide<ILinkOpener, DesktopLinkOpener>(Engine::Console::Info);
 }

@@ -15,6 +15,8 @@ Behaviour {
     // Whether the close button and the back key ask for closing.
     property bool closable: true
     property bool open: true
+    // Off leaves the dimming, presses beside the card and the back key to whoever shows the frame.
+    property bool dims: true
     property real cardWidth: 468
     // From 0, gone, to 1, fully in.
     property real presence: isActive && open ? 1 : 0
@@ -33,6 +35,7 @@ Behaviour {
     children: [
         Rectangle {
             anchors.fill: parent
+            visible: frame.dims
             color: Theme.scrim
             opacity: frame.presence
 
@@ -58,6 +61,7 @@ Behaviour {
             opacity: frame.presence
             scale: 0.9 + 0.1 * frame.presence
 
+            InputBlocker {}
             Art {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -card.overhang
