@@ -20,6 +20,8 @@ public:
     virtual QString SystemLanguage() const = 0;
 
     bool IsAndroid() const { return PlatformName() == "Android"; }
+    bool IsIos() const { return PlatformName() == "iOS"; }
+    bool IsWeb() const { return PlatformName() == "Web"; }
 };
 
 } // namespace Platform

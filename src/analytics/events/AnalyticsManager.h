@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/Module.h"
+#include "platform/AnalyticsParameter.h"
 #include "platform/IAppsFlyer.h"
 
 #include <QDateTime>
@@ -75,10 +76,11 @@ signals:
     void changed();
 
 private:
-    void CountRewardedAd();
+    /// To the social network and then to Firebase, while SendLog is true.
+    static void Report(const QString& name, const Platform::AnalyticsParameters& parameters = {});
+    static void Send(const QString& name, const Platform::AnalyticsParameters& parameters);
+    static void CountRewardedAd();
 
     QString _appsFlyerDevKey;
-    QDateTime _startTime;
-    int _levelAchivedShowCount = 0;
-    int _adPurchaseShowCount = 0;
+    QDateTime StartTime;
 };

@@ -30,9 +30,11 @@ void AnalyticsManager::Init()
     if (_analyticsSystems.empty())
         Console::Warning("NOT ENABLED");
 
-    std::erase_if(_analyticsSystems, [](const AnalyticsSystem* asystem) { return !asystem || asystem->IsInited; });
+    std::erase_if(_analyticsSystems,
+                  [](const AnalyticsSystem* asystem) { return !asystem || asystem->IsInited; });
     for (AnalyticsSystem* asystem : _analyticsSystems) {
-        connect(asystem, &AnalyticsSystem::InitCompletedEvent, this, &AnalyticsManager::OnSystemInitCompleted);
+        connect(asystem, &AnalyticsSystem::InitCompletedEvent, this,
+                &AnalyticsManager::OnSystemInitCompleted);
         connect(asystem, &AnalyticsSystem::InitErrorEvent, this, LogInitError);
         TryToStart(asystem);
     }
@@ -66,7 +68,8 @@ void AnalyticsManager::OnSystemInitErrorEvent(AnalyticsSystem* asystem, const QS
     CheckInitCompleted();
 }
 
-void AnalyticsManager::RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey, std::function<void()> action)
+void AnalyticsManager::RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey,
+                                     std::function<void()> action)
 {
     const auto drops = [&eventKey](int masked) {
         const QString name = NameOf(static_cast<AnalyticsEvents>(masked));

@@ -11,7 +11,8 @@ class PlatformConfig : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString platform MEMBER Platform NOTIFY changed FINAL)
-    Q_PROPERTY(QQmlListProperty<Tessaly::Analytics::AnalyticsSystem> analyticsSystems READ SystemsList CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<Tessaly::Analytics::AnalyticsSystem> analyticsSystems READ SystemsList
+                   CONSTANT FINAL)
 
 public:
     QString Platform;
@@ -32,7 +33,8 @@ class AnalyticsManager : public Engine::Behaviour, public IAnalyticsManager
     QML_NAMED_ELEMENT(AnalyticsHub)
     Q_CLASSINFO("Interface", "Tessaly::Analytics::IAnalyticsManager")
     /// Of several for the running platform, the last counts.
-    Q_PROPERTY(QQmlListProperty<Tessaly::Analytics::PlatformConfig> platformConfigs READ ConfigsList CONSTANT FINAL)
+    Q_PROPERTY(
+        QQmlListProperty<Tessaly::Analytics::PlatformConfig> platformConfigs READ ConfigsList CONSTANT FINAL)
 
 public:
     /// Seconds between attempts to start the providers that are not ready.
@@ -50,8 +52,10 @@ public:
     void LevelCompleted(int level, const QString& levelType, int score) override;
     void NewScore(int level, const QString& levelType, int score) override;
     void AchievementUnlocked(const QString& achievementID) override;
-    void ResourceAdd(const QString& currency, int amount, const QString& itemID, const QString& itemType, const QString& placement) override;
-    void ResourceRemove(const QString& currency, int amount, const QString& itemID, const QString& itemType, const QString& placement) override;
+    void ResourceAdd(const QString& currency, int amount, const QString& itemID, const QString& itemType,
+                     const QString& placement) override;
+    void ResourceRemove(const QString& currency, int amount, const QString& itemID, const QString& itemType,
+                        const QString& placement) override;
     void RequestSuccess(const QString& id, const QString& placement) override;
     void RequestCheckout(const QString& id, const QString& placement) override;
     void ShareSuccess(const QString& id, const QString& placement) override;
@@ -65,7 +69,8 @@ public:
     void LogDebug(const QString& newMessage) const override;
     void OnSystemInitCompleted(AnalyticsSystem* asystem) override;
     void OnSystemInitErrorEvent(AnalyticsSystem* asystem, const QString& message) override;
-    void RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey, std::function<void()> action) override;
+    void RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey,
+                       std::function<void()> action) override;
 
 signals:
     void initActions();
@@ -85,7 +90,8 @@ private:
 
     /// Queues a call of the operation, with copies of the arguments, for every provider.
     template <class Operation, class... Arguments>
-    void Broadcast(const QString& debugLine, const QString& eventKey, Operation operation, const Arguments&... arguments);
+    void Broadcast(const QString& debugLine, const QString& eventKey, Operation operation,
+                   const Arguments&... arguments);
 
     QList<PlatformConfig*> _platformConfigs;
     std::vector<Engine::Ref<AnalyticsSystem>> _analyticsSystems;

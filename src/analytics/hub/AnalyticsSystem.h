@@ -29,8 +29,10 @@ public:
     virtual void LevelCompleted(const QString& eventKey, int level, const QString& levelType, int score) = 0;
     virtual void NewScore(const QString& eventKey, int level, const QString& levelType, int score) = 0;
     virtual void AchievementUnlocked(const QString& eventKey, const QString& achievementID) = 0;
-    virtual void ResourceAdd(const QString& eventKey, const QString& currency, int amount, const QString& itemID, const QString& itemType, const QString& placement) = 0;
-    virtual void ResourceRemove(const QString& eventKey, const QString& currency, int amount, const QString& itemID, const QString& itemType, const QString& placement) = 0;
+    virtual void ResourceAdd(const QString& eventKey, const QString& currency, int amount,
+                             const QString& itemID, const QString& itemType, const QString& placement) = 0;
+    virtual void ResourceRemove(const QString& eventKey, const QString& currency, int amount,
+                                const QString& itemID, const QString& itemType, const QString& placement) = 0;
     virtual void RequestSuccess(const QString& eventKey, const QString& type, const QString& placement) = 0;
     virtual void RequestCheckout(const QString& eventKey, const QString& type, const QString& placement) = 0;
     virtual void ShareSuccess(const QString& eventKey, const QString& id, const QString& placement) = 0;

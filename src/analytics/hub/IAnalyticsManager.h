@@ -23,8 +23,10 @@ public:
     virtual void LevelCompleted(int level, const QString& levelType, int score) = 0;
     virtual void NewScore(int level, const QString& levelType, int score) = 0;
     virtual void AchievementUnlocked(const QString& achievementID) = 0;
-    virtual void ResourceAdd(const QString& currency, int amount, const QString& itemID, const QString& itemType, const QString& placement) = 0;
-    virtual void ResourceRemove(const QString& currency, int amount, const QString& itemID, const QString& itemType, const QString& placement) = 0;
+    virtual void ResourceAdd(const QString& currency, int amount, const QString& itemID,
+                             const QString& itemType, const QString& placement) = 0;
+    virtual void ResourceRemove(const QString& currency, int amount, const QString& itemID,
+                                const QString& itemType, const QString& placement) = 0;
     virtual void RequestSuccess(const QString& id, const QString& placement) = 0;
     virtual void RequestCheckout(const QString& id, const QString& placement) = 0;
     virtual void ShareSuccess(const QString& id, const QString& placement) = 0;
@@ -41,7 +43,8 @@ public:
     virtual void OnSystemInitCompleted(AnalyticsSystem* asystem) = 0;
     virtual void OnSystemInitErrorEvent(AnalyticsSystem* asystem, const QString& message) = 0;
     /// Queues one event for one provider, unless that provider's mask drops it.
-    virtual void RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey, std::function<void()> action) = 0;
+    virtual void RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey,
+                               std::function<void()> action) = 0;
 };
 
 } // namespace Tessaly::Analytics

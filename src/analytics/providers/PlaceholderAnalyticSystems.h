@@ -8,7 +8,7 @@ namespace Tessaly::Analytics {
 
 /// A provider for a service that the hub does not report to: every operation fails. No shipped scene lists
 /// one, since the game's own AnalyticsManager serves these services.
-class PlaceholderAnalyticSystem : public AnalyticsSystem
+class PlaceholderAnalyticSystem : public Tessaly::Analytics::AnalyticsSystem
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -41,13 +41,13 @@ private:
     [[noreturn]] static void Fail() { throw std::logic_error("The operation is not implemented"); }
 };
 
-class AppsFlyerAnalyticSystem : public PlaceholderAnalyticSystem
+class AppsFlyerAnalyticSystem : public Tessaly::Analytics::PlaceholderAnalyticSystem
 {
     Q_OBJECT
     QML_ELEMENT
 };
 
-class FacebookAnalyticSystem : public PlaceholderAnalyticSystem
+class FacebookAnalyticSystem : public Tessaly::Analytics::PlaceholderAnalyticSystem
 {
     Q_OBJECT
     QML_ELEMENT

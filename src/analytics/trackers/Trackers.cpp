@@ -46,7 +46,8 @@ void ReportContent(AnalyticsEvents event, const QString& contentId)
 void AnalyticsTimerTracker::OnFirstFrame()
 {
     _trackedMinutes = Preferences::GetInt(PREFS_KEY_TRACKEDMINUTES);
-    _timerEnabled = std::ranges::any_of(_trackMinutePoints, [this](int point) { return point > _trackedMinutes; });
+    _timerEnabled =
+        std::ranges::any_of(_trackMinutePoints, [this](int point) { return point > _trackedMinutes; });
     if (_timerEnabled)
         _timeFromFirstLaunch = Preferences::GetFloat(PREFS_KEY_LAUNCHTIME);
 }
@@ -89,7 +90,8 @@ void AnalyticsTimerTracker::Store() const
 void SessionNumberTracker::OnFirstFrame()
 {
     const int reported = Preferences::GetInt(PREFS_KEY_SESSIONS_COUNT);
-    const auto next = std::ranges::find_if(_trackSessionsPoints, [reported](int point) { return point > reported; });
+    const auto next =
+        std::ranges::find_if(_trackSessionsPoints, [reported](int point) { return point > reported; });
     if (next == _trackSessionsPoints.end())
         return;
     ReportPoint(pl_session_start_, *next);
@@ -100,7 +102,10 @@ void PlatformTracker::OnFirstFrame()
 {
     using enum AnalyticsPlatformsNames;
     const auto& device = Platform::Get<Platform::IDevice>();
-    Report(NameOf(pl_platform_) + NameOf(device.IsIos() ? ios : device.IsWeb() ? fb : device.IsAndroid() ? android : unknown));
+    Report(NameOf(pl_platform_) + NameOf(device.IsIos()       ? ios
+                                         : device.IsWeb()     ? fb
+                                         : device.IsAndroid() ? android
+                                                              : unknown));
 }
 
 void SceneTracker::OnFirstFrame()

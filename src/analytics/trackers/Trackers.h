@@ -71,7 +71,7 @@ protected:
 };
 
 /// Reports the clicks of the button that it is declared in.
-class ButtonClickTracker : public ButtonClickListener
+class ButtonClickTracker : public Tessaly::ButtonClickListener
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace Tessaly::Popups {
 
 /// Makes its button open a popup.
-class ButtonOpenPopup : public ButtonClickListener
+class ButtonOpenPopup : public Tessaly::ButtonClickListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ private:
 };
 
 /// Makes its button close the popup that is showing.
-class ButtonCloseCurrent : public ButtonClickListener
+class ButtonCloseCurrent : public Tessaly::ButtonClickListener
 {
     Q_OBJECT
     QML_ELEMENT

@@ -40,7 +40,7 @@ private:
 };
 
 /// Sets the `color` of a shape or a text.
-class ThemeColorBehaviour : public ThemeBehaviour
+class ThemeColorBehaviour : public Tessaly::Skins::ThemeBehaviour
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +51,7 @@ protected:
 };
 
 /// Sets the `source` of an image.
-class ThemeImageBehaviour : public ThemeBehaviour
+class ThemeImageBehaviour : public Tessaly::Skins::ThemeBehaviour
 {
     Q_OBJECT
     QML_ELEMENT
@@ -63,7 +63,7 @@ protected:
 };
 
 /// Holds an item made from the theme's template.
-class ThemePrefabBehaviour : public ThemeBehaviour
+class ThemePrefabBehaviour : public Tessaly::Skins::ThemeBehaviour
 {
     Q_OBJECT
     QML_ELEMENT

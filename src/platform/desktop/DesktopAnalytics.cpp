@@ -12,7 +12,8 @@ Json EventEntry(const QString& name, const AnalyticsParameters& parameters)
 {
     Json values = Json::Object();
     for (const AnalyticsParameter& parameter : parameters)
-        values.Set(parameter.name, std::visit([](const auto& value) { return Json(value); }, parameter.value));
+        values.Set(parameter.name,
+                   std::visit([](const auto& value) { return Json(value); }, parameter.value));
     return Json::Object({{"event", name}, {"parameters", values}});
 }
 
