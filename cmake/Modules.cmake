@@ -44,6 +44,8 @@ function(brimlow_add_module target)
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # AUTOMOC runs again only when a file that it knows has changed, and would overlook a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC brimlow_precompiled ${arg_LINK} PRIVATE ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM brimlow_precompiled)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml

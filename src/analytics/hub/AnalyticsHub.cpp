@@ -1,6 +1,5 @@
 #include "analytics/hub/AnalyticsHub.h"
 
-#include "analytics/hub/AnalyticsNames.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/time/Time.h"
@@ -71,8 +70,7 @@ void AnalyticsManager::OnSystemInitErrorEvent(AnalyticsSystem* asystem, const QS
 void AnalyticsManager::RegisterEvent(AnalyticsSystem* asystem, const QString& eventKey,
                                      std::function<void()> action)
 {
-    const auto drops = [&eventKey](int masked) {
-        const QString name = NameOf(static_cast<AnalyticsEvents>(masked));
+    const auto drops = [&eventKey](const QString& name) {
         return !name.isEmpty() && eventKey.startsWith(name);
     };
     if (asystem && std::ranges::none_of(asystem->EventsMask, drops))

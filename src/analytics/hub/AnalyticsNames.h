@@ -1,14 +1,12 @@
 #pragma once
 
 #include <QMetaEnum>
-#include <QtQml/qqmlregistration.h>
 
 // The hub's vocabulary. What is sent is the name of a value; one that ends in '_' is a prefix.
 
 namespace Tessaly::Analytics {
 
 Q_NAMESPACE
-QML_NAMED_ELEMENT(AnalyticsEvents)
 
 enum class AnalyticsEvents {
     pl_loading_start = 0,
@@ -71,7 +69,6 @@ Q_ENUM_NS(AnalyticsProperties)
 enum class AnalyticsPlatformsNames { android, amazon, ios, fb, unknown };
 Q_ENUM_NS(AnalyticsPlatformsNames)
 
-/// Empty for a number that the enumeration does not have.
 template <class Enum>
 QString NameOf(Enum value)
 {

@@ -13,8 +13,8 @@ class AnalyticsSystem : public Engine::Behaviour
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AnalyticsSystem is a base class")
-    /// Values of AnalyticsEvents. The provider receives no event whose key begins with one of their names.
-    Q_PROPERTY(QList<int> eventsMask MEMBER EventsMask NOTIFY changed FINAL)
+    /// Names from AnalyticsEvents. The provider receives no event whose key begins with one of them.
+    Q_PROPERTY(QStringList eventsMask MEMBER EventsMask NOTIFY changed FINAL)
 
 public:
     /// The hub calls it every few seconds, until the provider has called InitComplete.
@@ -48,7 +48,7 @@ public:
         emit InitCompletedEvent(this);
     }
 
-    QList<int> EventsMask;
+    QStringList EventsMask;
     bool IsInited = false;
     std::queue<std::function<void()>> EventQueue;
 

@@ -77,8 +77,9 @@ void Popup::OnDestroyed()
 
 void Popup::Animate(bool isShow)
 {
-    if (std::exchange(_isShow, isShow) != isShow)
-        emit isShowChanged();
+    _isShow = isShow;
+    _closing = !isShow;
+    emit isShowChanged();
 }
 
 } // namespace Tessaly::Popups

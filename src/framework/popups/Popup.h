@@ -13,9 +13,10 @@ class Popup : public Engine::Behaviour
     Q_PROPERTY(bool withoutOverlay MEMBER WithoutOverlay NOTIFY settingsChanged FINAL)
     Q_PROPERTY(bool closeByBackButton MEMBER CloseByBackButton NOTIFY settingsChanged FINAL)
     Q_PROPERTY(bool closeByBackgroundClick MEMBER CloseByBackgroundClick NOTIFY settingsChanged FINAL)
-    /// The template animates out when `isShow` is cleared, and then calls DestroyPopup; PopupFrame does.
+    /// The template animates out while `closing`, and then calls DestroyPopup; PopupFrame does.
     Q_PROPERTY(bool animated MEMBER _animated NOTIFY settingsChanged FINAL)
     Q_PROPERTY(bool isShow MEMBER _isShow NOTIFY isShowChanged FINAL)
+    Q_PROPERTY(bool closing MEMBER _closing NOTIFY isShowChanged FINAL)
 
 public:
     /// Subclasses read their parameters here. It runs again when the popup above this one closes.
@@ -53,6 +54,7 @@ private:
 
     bool _animated = false;
     bool _isShow = false;
+    bool _closing = false;
     bool _isShowing = false;
 };
 

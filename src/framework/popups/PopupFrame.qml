@@ -12,12 +12,10 @@ WindowFrame {
     dims: false
 
     onCloseRequested: popup.Close()
-    onOpenChanged: if (!open) closing.start()
     Component.onCompleted: popup.animated = true
 
     resources: Timer {
-        id: closing
-
+        running: frame.popup.closing
         interval: Theme.ease
 
         onTriggered: frame.popup.DestroyPopup()

@@ -1,0 +1,80 @@
+#include "economy/popuppromos/PopupPromoManager.h"
+#include "framework/popups/PopupManager.h"
+#include "platform/ILinkOpener.h"
+#include "platform/Services.h"
+#include "support/GameTest.h"
+
+using namespace Tessaly;
+
+namespace {
+
+struct LinkRecorder : Platform::ILinkOpener
+{
+    void Open(const QString& address) override { opened << address; }
+
+    QStringList opened;
+};
+
+class PopupPromoTest : public GameTest
+{
+protected:
+    void Start()
+    {
+        Open();
+        links = &Platform::Provide<Platform::ILinkOpener, LinkRecorder>();
+        AddTemplate("News", "StackedPopup {}");
+        AddTemplate("Quick", "RateUsPopup { fastFlow: true }");
+        popups = Make<Popups::PopupManager>(R"(PopupStack { basePopups: ["RateUsPopup", "News", "Quick"] })");
+        promos = Make<Promo::PromoManager>(R"(PopupPromoManager { promoConfigs: [
+            PopupPromo { placement: "elsewhere"; popup: "Quick" },
+            PopupPromo { placement: "loading"; popup: "Unconnected" },
+            PopupPromo { placement: "loading"; popup: "RateUsPopup"; oneTimeForSession: true },
+            PopupPromo { placement: "loading"; popup: "News" }] })");
+        Step();
+    }
+
+    LinkRecorder* links = nullptr;
+    Popups::PopupManager* popups = nullptr;
+    Promo::PromoManager* promos = nullptr;
+};
+
+TEST_F(PopupPromoTest, APlacementShowsItsFirstDuePopup)
+{
+    Start();
+    EXPECT_TRUE(popups->IsPopupShowing("RateUsPopup"));
+    Press("dismissRatingButton");
+    promos->CheckPromo("loading");
+    EXPECT_TRUE(popups->IsPopupShowing("News"));
+    EXPECT_EQ(popups->GetOpenPopusCount(), 1);
+
+    Start();
+    EXPECT_TRUE(popups->IsPopupShowing("RateUsPopup")) << "a new session asks again";
+}
+
+TEST_F(PopupPromoTest, AGoodRatingLeadsToTheStoreAndIsNotAskedForAgain)
+{
+    Start();
+    Press("star2");
+    Press("star4");
+    EXPECT_EQ(TextOf("reviewText"), "I like it");
+    Press("confirmRatingButton");
+    Press("star1");
+    Press("storeReviewButton");
+    EXPECT_THAT(links->opened, testing::ElementsAre("market://details?id=com.tessaly.brimlow"));
+    EXPECT_FALSE(popups->IsPopupShowing());
+
+    Start();
+    EXPECT_TRUE(popups->IsPopupShowing("News"));
+}
+
+TEST_F(PopupPromoTest, TheFastFlowFollowsEachChoiceAtOnce)
+{
+    Start();
+    promos->CheckPromo("elsewhere");
+    Press("star3");
+    EXPECT_FALSE(Find("storeReviewButton") || Find("confirmRatingButton"));
+    Press("star5");
+    EXPECT_TRUE(Find("storeReviewButton"));
+}
+
+} // namespace
