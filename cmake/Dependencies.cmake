@@ -1,6 +1,6 @@
 # Everything here comes from the Debian packages in tools/packages.txt.
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui LinguistTools Multimedia Network Qml Quick ShaderTools Svg Test)
+    Core DBus Gui LinguistTools Multimedia Network Qml Quick ShaderTools Svg Test)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -38,6 +38,12 @@ public:
     Q_ENUM(AdsLocations)
 
     static QString NameOf(AdsLocations location);
+
+protected:
+    void OnFirstFrame() override;
+
+private:
+    void OnRewardCompleted(const QString& place);
 };
 
 using AdsLocations = AdsManagerStich::AdsLocations;
