@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Stage.h"
+#include "server/LocalBackend.h"
+
+#include <optional>
 
 struct Options;
 
@@ -8,11 +11,13 @@ struct Options;
 class Application
 {
 public:
+    /// Throws std::runtime_error, with a message for the user, when the built-in backend cannot start.
     explicit Application(const Options& options);
 
     /// Makes the managers that last for the whole run; they take the game through its launch.
     void Launch();
 
 private:
+    std::optional<Server::LocalBackend> _backend;
     Engine::Stage _stage;
 };

@@ -9,6 +9,13 @@
 #include "platform/desktop/ads/HouseAds.h"
 #include "platform/desktop/notifications/DesktopNotifications.h"
 #include "platform/desktop/notifications/DesktopSystemSettings.h"
+#include "platform/desktop/backend/DesktopBackend.h"
+#include "platform/desktop/backend/DesktopWebLoader.h"
+#include "platform/desktop/remote/DesktopDynamicLinks.h"
+#include "platform/desktop/remote/DesktopFirebaseApp.h"
+#include "platform/desktop/remote/DesktopMessaging.h"
+#include "platform/desktop/remote/DesktopRemoteConfig.h"
+#include "platform/desktop/signin/DesktopSocialSignIn.h"
 
 using namespace Platform;
 
@@ -18,6 +25,16 @@ void ProvideDesktopServices(const Options& options)
     Provide<ISystemSettings, DesktopSystemSettings>();
     Provide<ILocalNotifications, DesktopNotifications>();
     Provide<IAdMediation, HouseAds>();
+
+    const DesktopBackend& backend = Provide<IBackend, DesktopBackend>(options.backend);
+    Provide<IReachability, DesktopReachability>(backend.Session());
+    Provide<IWebLoader, DesktopWebLoader>();
+    Provide<IFirebaseApp, DesktopFirebaseApp>();
+    Provide<IRemoteConfig, DesktopRemoteConfig>(options.backend);
+    Provide<IMessaging, DesktopMessaging>();
+    Provide<IDynamicLinks, DesktopDynamicLinks>(options.backend, options.link);
+    Provide<ISocialSignIn, DesktopSocialSignIn>();
+
     Provide<IFirebaseAnalytics, DesktopFirebaseAnalytics>();
     Provide<IFacebookEvents, DesktopFacebookEvents>();
     Provide<IAppsFlyer, DesktopAppsFlyer>();

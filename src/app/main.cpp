@@ -45,8 +45,13 @@ int main(int argc, char* argv[])
 
     const QGuiApplication qt(argc, argv);
     QuitOnSignals();
-    Application application(options);
-    application.Launch();
+    std::optional<Application> application;
+    try {
+        application.emplace(options);
+    } catch (const std::runtime_error& error) {
+        return Leave({QString("brimlow: The backend cannot start. ") + error.what(), 1});
+    }
+    application->Launch();
     Engine::FrameLoop::Instance().Start();
     return QGuiApplication::exec();
 }

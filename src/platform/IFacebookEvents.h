@@ -12,6 +12,9 @@ class IFacebookEvents
 public:
     virtual ~IFacebookEvents() = default;
 
+    /// Whether the service reports installs and activations by itself.
+    virtual bool LogsAutomatically() const = 0;
+    virtual void ActivateApp() = 0;
     virtual void LogAppEvent(const QString& name, const AnalyticsParameters& parameters = {},
                              std::optional<double> valueToSum = {}) = 0;
 };

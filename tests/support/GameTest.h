@@ -19,7 +19,13 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 class GameTest : public testing::Test, public GameDriver
 {
 protected:
+    struct Unopened
+    {
+    };
+
     GameTest() { Open(); }
+    /// For a fixture that sets the options before it calls Open.
+    explicit GameTest(Unopened) {}
 
     ~GameTest() override
     {

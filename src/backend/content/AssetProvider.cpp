@@ -45,3 +45,22 @@ void AssetProvider::LoadScene(const QString& sceneName, const std::function<void
     if (onLoadResponse)
         onLoadResponse();
 }
+
+Engine::Routine AssetProvider::LoadSceneAsync(QString sceneName, std::function<void()> onLoaded)
+{
+    Engine::Scenes& scenes = Engine::Scenes::Instance();
+    scenes.LoadAsync(sceneName, true);
+    while (scenes.Progress() < Engine::Scenes::kLoadedProgress) {
+        _currentLoadingSceneProgress = scenes.Progress();
+        co_await Engine::NextFrame();
+    }
+    scenes.AllowActivation();
+    co_await Engine::NextFrame();
+    if (onLoaded)
+        onLoaded();
+}
+
+double AssetProvider::GetCurrentLoadingSceneProgress()
+{
+    return instance ? instance->_currentLoadingSceneProgress : 0;
+}

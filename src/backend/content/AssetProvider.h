@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Template.h"
+#include "backend/content/AssetBundle.h"
 #include "framework/services/Module.h"
 
 /// Finds templates by name, in the current style first, and loads scenes.
@@ -24,4 +24,17 @@ public:
 
     /// Replaces the scene at the end of the frame.
     static void LoadScene(const QString& sceneName, const std::function<void()>& onLoadResponse = {});
+    /// Loads the scene in the background and shows it once it is ready.
+    Engine::Routine LoadSceneAsync(QString sceneName, std::function<void()> onLoaded);
+    static double GetCurrentLoadingSceneProgress();
+
+    /// A template from a downloaded bundle. While that is missing, `loadLocal` gives the built-in one.
+    static Engine::Template GetGameObject(const QString& shortCode, const QString& AssetName, bool loadLocal);
+
+private:
+    void RefreshBundle(const QString& shortCode);
+
+    /// An entry without a bundle has been asked for.
+    QHash<QString, std::optional<AssetBundle>> _assetsLoaded;
+    double _currentLoadingSceneProgress = 0;
 };

@@ -1,11 +1,14 @@
 #include "framework/config/ConfigAsset.h"
 
+#include "backend/client/GSServer.h"
+#include "backend/firebase/FirebaseRemoteConfigExtension.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
 
 #include <QScopedValueRollback>
 
+using Assets::Scripts::Firebase::FirebaseRemoteConfigExtension;
 using Engine::Json;
 
 namespace {
@@ -53,9 +56,11 @@ void ConfigAsset::Save() const
     std::ignore = Engine::Files::Write(LocalPath(_name), Held().Dump());
 }
 
-std::optional<QString> ConfigAsset::RemoteValue(const QString&)
+std::optional<QString> ConfigAsset::RemoteValue(const QString& key)
 {
-    return std::nullopt;
+    if (!FirebaseRemoteConfigExtension::fetched)
+        return std::nullopt;
+    return FirebaseRemoteConfigExtension::GetValue(key);
 }
 
 void ConfigAsset::LoadBuiltIn()
@@ -90,7 +95,9 @@ void ConfigAsset::LoadFromRemote()
 
 void ConfigAsset::LoadFromBackend()
 {
-    TakeFromSource(Json());
+    // Every read comes here, so without a session the held value is kept in silence.
+    if (GSServer::instance && GSServer::instance->CheckedConnection())
+        TakeFromSource(GSServer::GetPropertyJson(GS_ConfigSetName, _name, [this] { Load(); }));
 }
 
 void ConfigAsset::TakeFromSource(const Json& json)

@@ -29,6 +29,8 @@ private:
 class DesktopFacebookEvents : public IFacebookEvents
 {
 public:
+    bool LogsAutomatically() const override { return false; }
+    void ActivateApp() override { LogAppEvent("fb_mobile_activate_app", {}, {}); }
     void LogAppEvent(const QString& name, const AnalyticsParameters& parameters,
                      std::optional<double> valueToSum) override;
 

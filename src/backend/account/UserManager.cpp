@@ -1,0 +1,245 @@
+#include "backend/account/UserManager.h"
+
+#include "analytics/events/AnalyticsManager.h"
+#include "backend/boot/GLOBAL.h"
+#include "backend/client/BackendCalls.h"
+#include "backend/client/GSServer.h"
+#include "backend/social/FacebookModule.h"
+#include "engine/core/Format.h"
+#include "engine/time/Time.h"
+#include "platform/ISocialSignIn.h"
+
+using namespace Engine;
+using Balance = GSServer::Balance;
+
+namespace {
+
+PerRun<UserEvents> events;
+PerRun<bool> firstSession;
+
+/// The list's entry with that id, which is appended when there is none.
+template <class Entry>
+Entry& FindOrAdd(std::vector<Entry>& entries, int Entry::*idField, int id)
+{
+    if (const auto found = std::ranges::find(entries, id, idField); found != entries.end())
+        return *found;
+    Entry& added = entries.emplace_back();
+    added.*idField = id;
+    return added;
+}
+
+} // namespace
+
+UserEvents* UserManager::Events()
+{
+    return &*events;
+}
+
+const UserInfo& UserManager::Info()
+{
+    static const UserInfo nobody;
+    return instance ? instance->myInfo : nobody;
+}
+
+void UserManager::Init()
+{
+    instance = this;
+    Initialized = true;
+    if (!_onLogin)
+        _onLogin = connect(GSServer::Events(), &GSEvents::OnLoginSuccesfull, this, &UserManager::OnLogin);
+    if (GSServer::instance && GSServer::instance->Initialized)
+        UpdateData();
+}
+
+void UserManager::OnDeactivated()
+{
+    disconnect(std::exchange(_onLogin, {}));
+}
+
+QString UserManager::UpdateData()
+{
+    IsDone = false;
+    if (GSServer::instance)
+        GSServer::instance->GetUserInfo(&myInfo, Guarded(this, [this] { AccountDetatilsUpdate(); }));
+    return QT_TRANSLATE_NOOP("Terms", "CountingCoins");
+}
+
+void UserManager::OnLogin()
+{
+    UpdateData();
+}
+
+void UserManager::AccountDetatilsUpdate()
+{
+    try {
+        emit Events()->onDetailsChanged();
+    } catch (const std::exception& error) {
+        GLOBAL::Log(error.what(), LogType::Error);
+    }
+    IsDone = true;
+}
+
+bool UserManager::FirstSession()
+{
+    return firstSession;
+}
+
+void UserManager::SetFirstSession(bool first)
+{
+    firstSession = first;
+    GLOBAL::Log(Format("first session changed: {0}", first));
+}
+
+bool UserManager::fb_inited()
+{
+    return Platform::Get<Platform::ISocialSignIn>().IsInitialized();
+}
+
+bool UserManager::fb_logged()
+{
+    return Platform::Get<Platform::ISocialSignIn>().IsLoggedIn();
+}
+
+void UserManager::FB_LoginBtn()
+{
+    if (fb_logged())
+        FacebookModule::Logout();
+    else
+        FacebookModule::Login();
+}
+
+void UserManager::GetProfile(const QString& playerID, const std::function<void(const UserProfile&)>& result)
+{
+    if (instance && instance->profilesInfos.contains(playerID))
+        CallIfSet(result, instance->profilesInfos.value(playerID));
+}
+
+bool UserManager::IsReady()
+{
+    return instance && instance->Initialized;
+}
+
+void UserManager::TakeWallet(const std::optional<Wallet>& wallet, bool updateRise)
+{
+    if (!wallet)
+        return;
+    myInfo.currencies = *wallet;
+    if (updateRise)
+        AccountDetatilsUpdate();
+}
+
+void UserManager::UseCurrency(const QString& currency, int amount, const QString& reason, Action success,
+                              Action faild, bool updateRise)
+{
+    if (!IsReady())
+        return;
+    const auto finish = [updateRise, success = std::move(success), faild = std::move(faild)](Balance wallet,
+                                                                                             bool agreed) {
+        instance->TakeWallet(wallet, updateRise);
+        CallIfSet(agreed ? success : faild);
+    };
+    GSServer::UseCurrency(currency, amount, reason, Guarded(instance, finish));
+}
+
+void UserManager::UseBooster(const QString& currency, int amount, Action success, Action faild)
+{
+    UseCurrency(currency, amount, "booster", std::move(success), std::move(faild), true);
+}
+
+void UserManager::ImportAprove(int amount, Action success, Action faild)
+{
+    UseCurrency("Coins", amount, "import", std::move(success), std::move(faild), true);
+}
+
+void UserManager::BuyBombs(Action success, Action faild)
+{
+    if (!IsReady())
+        return;
+    const auto finish = [success = std::move(success), faild = std::move(faild)](Balance wallet,
+                                                                                 bool agreed) {
+        instance->TakeWallet(wallet, true);
+        CallIfSet(agreed ? success : faild);
+    };
+    GSServer::BuyBombs(Guarded(instance, finish));
+}
+
+void UserManager::UseShield(int patternId, int colorId, Action success, Action faild)
+{
+    if (!IsReady())
+        return;
+    const auto shielded = [success = std::move(success)](Balance wallet,
+                                                         const std::optional<PlayerScriptData>& data) {
+        instance->TakeWallet(wallet, false);
+        if (data && !data->patternExtraList.empty())
+            instance->myInfo.scriptData.patternExtraList = data->patternExtraList;
+        instance->AccountDetatilsUpdate();
+        CallIfSet(success);
+    };
+    const auto refused = [faild = std::move(faild)](Balance wallet) {
+        instance->TakeWallet(wallet, true);
+        CallIfSet(faild);
+    };
+    GSServer::UseShield(patternId, colorId, Guarded(instance, shielded), Guarded(instance, refused));
+}
+
+void UserManager::BuyAlbum(int albumId)
+{
+    if (!IsReady() || std::ranges::count(Info().scriptData.albumsOwned, albumId) > 0)
+        return;
+    const auto bought = [](int id, int coins) {
+        instance->myInfo.currencies.Coins = coins;
+        instance->myInfo.scriptData.albumsOwned.push_back(id);
+        emit Events()->onAlbumBought(id);
+        instance->AccountDetatilsUpdate();
+    };
+    GSServer::BuyAlbum(albumId, Guarded(instance, bought), {});
+}
+
+void UserManager::PatternComplete(int patternId, int rewardAmount, Action success, Action faild)
+{
+    if (!IsReady())
+        return;
+    const auto finish = [patternId, success = std::move(success), faild = std::move(faild)](bool paid,
+                                                                                            Balance wallet) {
+        instance->TakeWallet(wallet, false);
+        FindOrAdd(instance->myInfo.scriptData.patternExtraList, &PatternExtraState::id, patternId)
+            .completed |= paid;
+        CallIfSet(paid ? success : faild);
+    };
+    GSServer::PatternCompletted(patternId, rewardAmount, Guarded(instance, finish));
+}
+
+void UserManager::ShareComplete(Action success, Action faild)
+{
+    if (!IsReady())
+        return;
+    const auto finish = [success = std::move(success), faild = std::move(faild)](bool paid, Balance wallet) {
+        instance->TakeWallet(wallet, false);
+        instance->myInfo.scriptData.shareRewardGiven |= paid;
+        CallIfSet(paid ? success : faild);
+    };
+    GSServer::ShareDone(Guarded(instance, finish));
+}
+
+void UserManager::AdForAlbumWatched(int albumId, const QString& albumName, int /*cost*/)
+{
+    AnalyticsManager::AlbumAdWatched(albumName);
+    const auto finish = [albumId, albumName](bool received, int watched) {
+        PlayerScriptData& data = instance->myInfo.scriptData;
+        if (received) {
+            data.albumsOwned.push_back(albumId);
+            AnalyticsManager::AlbumBoughtByAd(albumName);
+        } else {
+            AlbumPart& part = FindOrAdd(data.albumsParts, &AlbumPart::_id, albumId);
+            part.pieces = watched;
+            part.lastWatched = static_cast<int>(Time::UtcNow().toSecsSinceEpoch());
+        }
+        emit Events()->onAlbumBought(albumId);
+    };
+    GSServer::AdsAlbumWatched(albumId, Guarded(instance, finish));
+}
+
+void UserManager::AdForPatternWatched(int patternId, int adsNeeded)
+{
+    GSServer::WatchAdsForPattern(patternId, adsNeeded, {});
+}

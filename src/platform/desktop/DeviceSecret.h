@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace Platform {
+
+/// A random text that is made once and kept in a file of the data folder. A file of its own rather than a
+/// preference: clearing the preferences must not lose the account.
+QString DeviceSecret(const QString& fileName);
+
+} // namespace Platform
