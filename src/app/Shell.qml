@@ -2,8 +2,6 @@ import QtQuick
 import Brimlow.Analytics
 import Brimlow.Backend
 import Brimlow.Economy
-import Brimlow.Framework
-import Brimlow.Kit
 
 // What lasts for the whole run, in front of the scene: the managers, then what they show, back to front.
 Item {
@@ -11,30 +9,14 @@ Item {
 
     GLOBAL {
         // The user manager comes before the backend client, so that it hears of the first login.
-        generalModules: [assets, audio, user, backend, firebase, facebook]
+        generalModules: [assets, user, backend, firebase, facebook]
         extraModules: [analytics]
-        splashScreen: splash
     }
     AssetProvider { id: assets }
-    GameAudio { id: audio }
     UserManager { id: user }
     GSServer { id: backend }
     FirebaseExtension { id: firebase }
     FacebookModule { id: facebook }
     GameAnalytics { id: analytics }
     AdsService {}
-
-    Splash {
-        id: splash
-
-        signInControls: PushButton {
-            objectName: "facebookLoginButton"
-            width: 300
-            iconName: "person-circle"
-            text: qsTr("Sign in")
-
-            onClicked: facebook.Login()
-        }
-    }
-    WindowQueue {}
 }

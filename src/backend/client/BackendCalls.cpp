@@ -1,11 +1,10 @@
 #include "backend/client/BackendCalls.h"
 
-#include "framework/windows/PopUpManager.h"
+#include "engine/core/Console.h"
 
 void ShowFailure(const QString& text)
 {
-    constexpr double kSeconds = 2;
-    PopUpManager::ShowInfoField(text, kSeconds);
+    Engine::Console::Info(text);
 }
 
 void ShowConnectionProblems()

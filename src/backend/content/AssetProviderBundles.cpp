@@ -4,7 +4,6 @@
 #include "backend/content/AssetProvider.h"
 #include "backend/content/BundleFile.h"
 #include "engine/time/Time.h"
-#include "framework/windows/PopUpManager.h"
 
 using namespace Engine;
 
@@ -12,7 +11,6 @@ namespace {
 
 const char* const kAssetsFolderPath = "Assets";
 constexpr std::chrono::days kRefreshRate(5);
-constexpr double kErrorToastSeconds = 5;
 
 } // namespace
 
@@ -44,8 +42,6 @@ void AssetProvider::RefreshBundle(const QString& shortCode)
     file.Locate([file, take](const Platform::BackendReply& location) {
         if (location.HasErrors()) {
             GLOBAL::Log(location.ErrorsText());
-            if (Backend().IsPreview())
-                PopUpManager::ShowInfoField(location.ErrorsText(), kErrorToastSeconds);
         } else if (!file.IsCurrent(location)) {
             file.Download(location, take);
         }
