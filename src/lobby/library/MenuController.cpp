@@ -1,5 +1,7 @@
 #include "lobby/library/MenuController.h"
 
+#include "analytics/events/AnalyticsManager.h"
+#include "backend/account/UserManager.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
@@ -13,6 +15,7 @@ namespace Tessaly::Stitch::UI {
 namespace {
 
 constexpr double kCustomRetrySeconds = 1;
+constexpr const char* kFirstSessionEndedKey = "FirstSessionEnded";
 
 Engine::PerRun<MenuEvents> events;
 
@@ -35,7 +38,7 @@ MenuEvents* MenuController::Events()
 void MenuController::OnCreated()
 {
     instance = this;
-    connect(this, &MenuController::OnBackPressedEvent, this, &MenuController::OpenLobby);
+    connect(UserManager::Events(), &UserEvents::onAlbumBought, this, &MenuController::OnAlbumUpdated);
 }
 
 void MenuController::OnAppPaused(bool paused)
@@ -43,11 +46,22 @@ void MenuController::OnAppPaused(bool paused)
     if (!paused)
         return;
     SaveRunningGame();
+    EndFirstSession();
 }
 
 void MenuController::OnDestroyed()
 {
     SaveRunningGame();
+}
+
+void MenuController::EndFirstSession()
+{
+    if (!UserManager::FirstSession() || Engine::Preferences::Has(kFirstSessionEndedKey))
+        return;
+    Engine::Console::Info("++++++++++++ FirstSession end");
+    UserManager::SetFirstSession(false);
+    Engine::Preferences::SetInt(kFirstSessionEndedKey, 1);
+    AnalyticsManager::FirstSessionEnd(CurrentMeta.get());
 }
 
 const Album* MenuController::AlbumCanBeWatched()
@@ -130,7 +144,12 @@ void MenuController::OpenLastCustom()
         OpenGame(_customPatterns->PatternsId.back());
 }
 
-void MenuController::BuyAlbum(int, const PatternMetaPtr&) {}
+void MenuController::BuyAlbum(int albumId, const PatternMetaPtr&)
+{
+    const Album* album = GetAlbumById(albumId);
+    if (!album || childItems().isEmpty())
+        return;
+}
 
 void MenuController::OpenStore() {}
 

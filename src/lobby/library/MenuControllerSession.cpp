@@ -1,3 +1,6 @@
+#include "analytics/events/AnalyticsManager.h"
+#include "backend/boot/GLOBAL.h"
+#include "backend/config/GeneralGameConfig.h"
 #include "engine/core/Console.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -7,6 +10,11 @@
 
 namespace Tessaly::Stitch::UI {
 namespace {
+
+const GeneralConfig& Config()
+{
+    return GeneralGameConfig::Instance().Value();
+}
 
 void Answer(const MenuController::OpenResponse& response, bool opened)
 {
@@ -36,6 +44,7 @@ void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* 
     }
     const PatternDataPtr cells = GetPatternData(id);
     if (!cells) {
+        GLOBAL::Log("no data - trying to generate");
         return Build(meta, nullptr, [this, id, response](BuildEnd end) {
             if (end == BuildEnd::Built)
                 OpenGame(id, response, nullptr, true);
@@ -72,13 +81,12 @@ void MenuController::OpenShare(int id, QQuickItem* /*opener*/)
 void MenuController::OfferPattern(const Album& album, int patternId)
 {
     const std::size_t index = std::ranges::find(album.PatternsId, patternId) - album.PatternsId.begin();
-    const bool forAnAd =
-        index < album.PatternsAvalibleForAds.size() && album.PatternsAvalibleForAds[index] > 0;
+    const bool forAnAd = Config().PatternsForAds && index < album.PatternsAvalibleForAds.size() &&
+                         album.PatternsAvalibleForAds[index] > 0;
     BuyAlbum(album.Id, forAnAd ? GetPatternMeta(patternId) : nullptr);
 }
 
-void MenuController::Build(const PatternMetaPtr&, const Engine::TexturePtr&,
-                           const std::function<void(BuildEnd)>& done)
+void MenuController::Build(const PatternMetaPtr&, const Engine::TexturePtr&, const std::function<void(BuildEnd)>& done)
 {
     done(BuildEnd::Failed);
 }
@@ -103,8 +111,11 @@ void MenuController::StartGame()
             std::make_shared<ProgressData>(CurrentPatternData->Width, CurrentPatternData->Height);
     _progressDictionary.insert(id, CurrentProgress);
 
+    if (const std::optional<QString> album = CurrentAlbumName("Custom pattern"))
+        AnalyticsManager::GameFieldOpen(*album, id);
     _isGame = true;
     emit OnGameStart();
+    Engine::FrameLoop::Instance().SetTargetFrameRate(Config().FpsInGameField);
 }
 
 void MenuController::UpdateGame(const PixelList& pixels)
@@ -157,8 +168,12 @@ void MenuController::DropProgress(int patternId)
 void MenuController::OpenLobby()
 {
     if (_isGame && CurrentMeta) {
+        const int percents = CurrentProgress ? CurrentProgress->percents : 0;
+        if (const std::optional<QString> album = CurrentAlbumName("Custom"))
+            AnalyticsManager::LogPatternLeft(*album, *CurrentMeta, static_cast<float>(percents));
         Save();
     }
+    Engine::FrameLoop::Instance().SetTargetFrameRate(Config().FpsInLobby);
     _isGame = false;
     emit OnOpenLobby();
 }
@@ -172,6 +187,7 @@ void MenuController::Gamecompleted()
     // The meta first: a kill in between must not leave a started pattern without its stitches.
     _saver.Save(*CurrentMeta, CurrentHistory.get());
     DropProgress(CurrentMeta->PatternId);
+    ReportCompletion();
 
     _isGame = false;
     emit OnGameCompletedEvent();
@@ -191,6 +207,26 @@ std::optional<QString> MenuController::CurrentAlbumName(const QString& nameForCu
         return nameForCustom;
     const Album* album = CatalogueAlbumOf(CurrentMeta->PatternId);
     return album ? std::optional(album->Name) : std::nullopt;
+}
+
+void MenuController::ReportCompletion() const
+{
+    if (const std::optional<QString> name = CurrentAlbumName("Custom"))
+        AnalyticsManager::LogPatternCompleted(*name, *CurrentMeta);
+
+    const Album* album = CatalogueAlbumOf(CurrentMeta->PatternId);
+    if (!album)
+        return;
+    int completed = 0;
+    float seconds = 0;
+    for (const PatternMetaPtr& meta : GetPatterns(album->Id)) {
+        completed += meta->PatternState == PatternStates::Completed ? 1 : 0;
+        seconds += meta->timeSpendInPattern;
+    }
+    const int total = static_cast<int>(album->PatternsId.size());
+    AnalyticsManager::LogAlbumProgress(album->Name, completed, total);
+    if (completed == total)
+        AnalyticsManager::LogAlbumComplete(album->Name, seconds);
 }
 
 } // namespace Tessaly::Stitch::UI

@@ -1,5 +1,6 @@
 #include "lobby/library/PatternLibrary.h"
 
+#include "backend/account/UserManager.h"
 #include "engine/core/Preferences.h"
 #include "game/records/WorkFileWork.h"
 
@@ -22,7 +23,7 @@ bool Lists(const std::vector<int>& ids, int id)
 
 bool IsOwned(const Album& album)
 {
-    return Lists({}, album.Id);
+    return Lists(UserManager::Info().scriptData.albumsOwned, album.Id);
 }
 
 template <class T>
@@ -69,7 +70,7 @@ std::vector<Album> PatternLibrary::GetAlbumsByAvailability(bool /*bought*/, bool
     for (const auto& [id, album] : _albumDictionary) {
         if (IsOwned(album))
             albums.push_back(album);
-        else if (includePartialOwned && Lists({}, id))
+        else if (includePartialOwned && Lists(UserManager::Info().scriptData.partialAlbumsOwned, id))
             inPart.push_back(album);
     }
     albums.insert(albums.end(), inPart.begin(), inPart.end());
@@ -146,7 +147,8 @@ const Album* PatternLibrary::FirstUnownedAlbum(const Category& category,
 
 bool PatternLibrary::MayOpen(const Album& album, int patternId)
 {
-    return album.Price <= 0 || IsOwned(album) || Lists({}, patternId);
+    return album.Price <= 0 || IsOwned(album) ||
+           Lists(UserManager::Info().scriptData.patternsOwned, patternId);
 }
 
 PatternMetaPtr PatternLibrary::GetPatternMeta(int id) const
