@@ -41,6 +41,10 @@ function(brimlow_add_module target)
     if(NOT arg_URI STREQUAL "Brimlow.Engine")
         set(engine Brimlow.Engine)
     endif()
+    # qmllint finds a base class in another module only through this.
+    if("brimlow_framework" IN_LIST arg_LINK)
+        set(framework Brimlow.Framework)
+    endif()
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
@@ -49,7 +53,7 @@ function(brimlow_add_module target)
     target_link_libraries(${target} PUBLIC brimlow_precompiled ${arg_LINK} PRIVATE ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM brimlow_precompiled)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-        DEPENDENCIES QtQuick ${engine} QML_FILES ${templates} NO_LINT ${cachegen})
+        DEPENDENCIES QtQuick ${engine} ${framework} QML_FILES ${templates} NO_LINT ${cachegen})
 
     # The generated type registration includes each header by its bare name.
     list(TRANSFORM sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)

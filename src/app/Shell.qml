@@ -1,5 +1,6 @@
 import QtQuick
 import Brimlow.Analytics
+import Brimlow.App
 import Brimlow.Backend
 import Brimlow.Economy
 
@@ -17,6 +18,7 @@ Item {
     GSServer { id: backend }
     FirebaseExtension { id: firebase }
     FacebookModule { id: facebook }
-    GameAnalytics { id: analytics }
+    GameAnalytics { id: analytics; appsFlyerDevKey: "brimlowLocalDesktopKey" }
     AdsService {}
+    FrameworkServices {}
 }

@@ -12,7 +12,7 @@ class IFirebaseApp
     Q_GADGET
 
 public:
-    enum class DependencyStatus { Available = 0, UnavailableOther = 7 };
+    enum class DependencyStatus { Available = 0, UnavailableUpdating = 6, UnavailableOther = 7 };
     Q_ENUM(DependencyStatus)
 
     virtual ~IFirebaseApp() = default;

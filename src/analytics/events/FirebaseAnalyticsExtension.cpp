@@ -1,6 +1,6 @@
 #include "analytics/events/FirebaseAnalyticsExtension.h"
 
-#include "engine/core/Console.h"
+#include "backend/boot/GLOBAL.h"
 #include "platform/IDevice.h"
 #include "platform/IFirebaseAnalytics.h"
 #include "platform/Services.h"
@@ -19,10 +19,10 @@ Engine::PerRun<bool> inited;
 void init()
 {
     auto& analytics = Get<IFirebaseAnalytics>();
-    Engine::Console::Info("Enabling data collection.");
+    GLOBAL::Log("Enabling data collection.");
     analytics.SetCollectionEnabled(true);
 
-    Engine::Console::Info("Set user properties.");
+    GLOBAL::Log("Set user properties.");
     analytics.SetUserProperty(StandardUserProperty::kSignUpMethod, "Google");
     analytics.SetUserId(Get<IDevice>().UniqueIdentifier());
     analytics.SetSessionTimeout(kSessionTimeout);

@@ -1,20 +1,24 @@
 #include "analytics/events/GameFacts.h"
 
+#include "backend/account/UserManager.h"
+#include "platform/IBackend.h"
+#include "platform/Services.h"
+
 namespace GameFacts {
 
 bool IsPreviewBuild()
 {
-    return false;
+    return Platform::Get<Platform::IBackend>().IsPreview();
 }
 
 bool IsDeveloperAccount()
 {
-    return false;
+    return UserManager::Info().scriptData.developer;
 }
 
 bool IsFirstSession()
 {
-    return false;
+    return UserManager::FirstSession();
 }
 
 bool IsTutorialPattern()
@@ -24,7 +28,7 @@ bool IsTutorialPattern()
 
 Wallet Balances()
 {
-    return {};
+    return UserManager::Info().currencies;
 }
 
 QString LastPlacement()

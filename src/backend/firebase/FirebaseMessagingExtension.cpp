@@ -1,5 +1,6 @@
 #include "backend/firebase/FirebaseMessagingExtension.h"
 
+#include "analytics/events/AnalyticsManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "backend/client/GSServer.h"
 #include "engine/core/Console.h"
@@ -33,6 +34,7 @@ void FirebaseMessagingExtension::OnMessageReceived(const Platform::PushMessage& 
     for (const auto& [key, value] : message.data.asKeyValueRange())
         GLOBAL::Log("  " + key + ": " + value);
     GLOBAL::Log(Engine::Format("message opened {0}", message.openedFromNotification));
+    AnalyticsManager::LogNotificationOpen();
 }
 
 void FirebaseMessagingExtension::OnTokenReceived(const QString& token)

@@ -22,7 +22,7 @@ protected:
 };
 
 /// Registers it under its C++ class.
-class ServiceClassBinder : public ServiceBinder
+class ServiceClassBinder : public Tessaly::ServiceBinder
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +32,7 @@ protected:
 };
 
 /// Registers it under the interface that its class names: Q_CLASSINFO("Interface", "Tessaly::IThing").
-class ServiceInterfaceBinder : public ServiceBinder
+class ServiceInterfaceBinder : public Tessaly::ServiceBinder
 {
     Q_OBJECT
     QML_ELEMENT
