@@ -1,0 +1,136 @@
+import QtQuick
+import Brimlow.Framework
+import Brimlow.Kit
+
+// The launch screen.
+SplashScreen {
+    id: splash
+
+    // The controls that the state "FbLogin" shows in place of the progress, in a centred column.
+    property alias signInControls: signInSlot.data
+
+    objectName: "SplashScreen"
+    anchors.fill: parent
+    caption: qsTr("Loading")
+    // Fades as one picture rather than layer by layer.
+    layer.enabled: opacity > 0 && opacity < 1
+
+    states: [
+        State {
+            name: "FbLogin"
+
+            PropertyChanges { loading.opacity: 0; signIn.opacity: 1 }
+        },
+        State {
+            name: "Inited"
+
+            PropertyChanges { splash.opacity: 0; emblem.scale: 1.12; splash.enabled: false }
+        }
+    ]
+    transitions: [
+        Transition {
+            to: "FbLogin"
+
+            NumberAnimation { property: "opacity"; duration: Theme.ease }
+        },
+        Transition {
+            to: "Inited"
+
+            SequentialAnimation {
+                NumberAnimation { properties: "opacity,scale"; duration: 400; easing.type: Easing.InOutQuad }
+                ScriptAction { script: splash.Disable() }
+            }
+        }
+    ]
+
+    InputBlocker {}
+    Rectangle {
+        id: blackBG
+
+        anchors.fill: parent
+        visible: splash.blackBGShown
+        color: Theme.ink
+    }
+    Backdrop {
+        transform: Scale { origin.x: splash.width / 2; xScale: splash.backWidthScale }
+    }
+    StitchRow { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.largeGap; span: splash.width }
+    StitchRow {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: splash.height - height - Theme.largeGap
+        span: splash.width
+    }
+    Column {
+        id: emblem
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(splash.height * 0.42 - height / 2)
+        spacing: Theme.smallGap
+        scale: splash.logoScale
+
+        Art { anchors.horizontalCenter: parent.horizontalCenter; name: "logo"; size: 300 }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Brimlow"
+            color: Theme.action
+            font.pixelSize: Theme.displaySize * 1.6
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Cross-stitch by numbers")
+            color: Theme.mutedInk
+        }
+    }
+    Column {
+        id: loading
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(splash.height * 0.82)
+        spacing: Theme.gap
+
+        Meter {
+            id: progressBarImage
+
+            objectName: "progressBar"
+            width: 300
+            value: splash.progress
+            opacity: splash.progressBarShown ? 1 : 0
+            Accessible.name: splash.caption
+
+            Behavior on value { NumberAnimation { duration: Theme.ease } }
+            Behavior on opacity { NumberAnimation { duration: Theme.ease } }
+        }
+        Label {
+            id: progressBarText
+
+            objectName: "progressBarText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: splash.progressText
+            color: Theme.mutedInk
+            font.pixelSize: Theme.captionSize
+        }
+    }
+    Column {
+        id: signIn
+
+        objectName: "signIn"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(splash.height * 0.74)
+        width: 380
+        spacing: Theme.gap
+        opacity: 0
+        visible: opacity > 0
+
+        Label {
+            width: parent.width
+            text: qsTr("Sign in to continue")
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Column {
+            id: signInSlot
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.smallGap
+        }
+    }
+}

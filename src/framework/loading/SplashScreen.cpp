@@ -1,0 +1,55 @@
+#include "framework/loading/SplashScreen.h"
+
+#include "engine/core/Format.h"
+
+namespace {
+
+constexpr double kBarHiddenFrom = 0.9;
+constexpr double kResizedBackWidth = 0.85;
+constexpr double kResizedLogo = 0.9;
+
+} // namespace
+
+void SplashScreen::UpdateProgressBar(int loadingStagesTotal)
+{
+    ++_loadCounter;
+    _stagesTotal = std::max(loadingStagesTotal, _loadCounter);
+    if (Progress() >= kBarHiddenFrom)
+        _progressBarShown = false;
+    emit changed();
+}
+
+QString SplashScreen::ProgressText() const
+{
+    // Rounded up in whole numbers: as a fraction, 7 of 25 would come to 29 %.
+    const int percent = (100 * _loadCounter + _stagesTotal - 1) / _stagesTotal;
+    return _loadCounter == 0 ? _caption : Engine::Format("{0} {1}%", _caption, percent);
+}
+
+void SplashScreen::SetAnimState(const QString& key)
+{
+    if (_instance)
+        _instance->AnimState(key);
+}
+
+void SplashScreen::ShowWaitScreen(bool state)
+{
+    _progressBarShown = false;
+    emit changed();
+    if (state)
+        AnimState({});
+    setVisible(state);
+}
+
+void SplashScreen::DisableBlackBG()
+{
+    _blackBGShown = false;
+    emit changed();
+}
+
+void SplashScreen::ResizeSplash()
+{
+    _backWidthScale = kResizedBackWidth;
+    _logoScale = kResizedLogo;
+    emit changed();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+/// What the player sees during the launch: its progress, the sign-in step, and the way out.
+class SplashScreen : public Engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString caption MEMBER _caption NOTIFY changed FINAL)
+    /// The caption, followed by the percentage from the first step on.
+    Q_PROPERTY(QString progressText READ ProgressText NOTIFY changed FINAL)
+    Q_PROPERTY(double progress READ Progress NOTIFY changed FINAL)
+    Q_PROPERTY(bool progressBarShown MEMBER _progressBarShown NOTIFY changed FINAL)
+    Q_PROPERTY(bool blackBGShown MEMBER _blackBGShown NOTIFY changed FINAL)
+    Q_PROPERTY(double backWidthScale MEMBER _backWidthScale NOTIFY changed FINAL)
+    Q_PROPERTY(double logoScale MEMBER _logoScale NOTIFY changed FINAL)
+
+public:
+    /// One step of the launch.
+    void UpdateProgressBar(int loadingStagesTotal);
+    double Progress() const { return static_cast<double>(_loadCounter) / _stagesTotal; }
+    QString ProgressText() const;
+
+    /// Enters the template's state of that name: "FbLogin" or "Inited".
+    void AnimState(const QString& key) { setState(key); }
+    static void SetAnimState(const QString& key);
+
+    Q_INVOKABLE void ShowWaitScreen(bool state);
+    Q_INVOKABLE void DisableBlackBG();
+    Q_INVOKABLE void Disable() { setVisible(false); }
+    Q_INVOKABLE void ResizeSplash();
+
+    /// Nothing behind the splash may answer.
+    bool OnBackKey() override { return true; }
+
+signals:
+    void changed();
+
+protected:
+    void OnActivated() override { _instance = this; }
+
+private:
+    inline static Engine::Ref<SplashScreen> _instance;
+
+    QString _caption;
+    int _loadCounter = 0;
+    int _stagesTotal = 1;
+    bool _progressBarShown = true;
+    bool _blackBGShown = true;
+    double _backWidthScale = 1;
+    double _logoScale = 1;
+};

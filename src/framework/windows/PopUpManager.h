@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Template.h"
+#include "framework/windows/CallObject.h"
+
+class WindowView;
+
+/// The queue of the game's windows, which it shows one at a time as its children, and the toast.
+class PopUpManager : public Engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The toast; it is moved in front of everything on the stage.
+    Q_PROPERTY(QQuickItem* infoField MEMBER _infoField FINAL)
+    Q_PROPERTY(QString infoText MEMBER _infoText NOTIFY infoFieldChanged FINAL)
+    Q_PROPERTY(bool activeInfoField MEMBER _activeInfoField NOTIFY infoFieldChanged FINAL)
+
+public:
+    inline static Engine::Ref<PopUpManager> instance;
+
+    /// Queues a window. A request under the same key is replaced; the highest priority, 0 to 3, goes first.
+    static void ShowAlert(PopUpType popUpType, const QString& key, bool useLocalizer, const QString& text,
+                          int priority = 0, std::function<void()> agree = {},
+                          std::function<void()> cancel = {}, QVariant data = {});
+    /// Opens the next window unless one is on screen.
+    static void Show();
+    /// Closes the window on screen, running none of its actions, and opens the next.
+    static void Close();
+    static bool IsShowing();
+
+    /// Logs the text and shows it as a toast for some seconds of game time.
+    static void ShowInfoField(const QString& text, double time2show);
+
+signals:
+    void infoFieldChanged();
+
+protected:
+    void OnCreated() override;
+    void OnFrame() override;
+    void OnDeactivated() override;
+
+private:
+    static Engine::Template FindTemplate(const CallObject& request);
+    void Open(const Engine::Template& prefab, const CallObject& request);
+
+    bool _showing = false;
+    bool _opening = false;
+    Engine::Ref<WindowView> _currentPop;
+
+    QQuickItem* _infoField = nullptr;
+    QString _infoText;
+    bool _activeInfoField = false;
+    double _timer = 0;
+};

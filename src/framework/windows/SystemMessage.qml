@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Brimlow.Framework
+import Brimlow.Kit
+
+// A message to confirm or, when the request allows it, to decline.
+WindowView {
+    id: view
+
+    objectName: "SystemMessage"
+    topColrs: ["hoop", "star", "bell", "shield"]
+
+    WindowFrame {
+        artName: view.topArt
+        cardWidth: 440
+
+        onCloseRequested: view.Close()
+
+        Label {
+            id: messageTxt
+
+            objectName: "messageTxt"
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.smallGap
+            text: qsTranslate("Terms", view.messageText)
+            font.pixelSize: Theme.headingSize
+            lineHeight: 1.2
+            horizontalAlignment: Text.AlignHCenter
+        }
+        RowLayout {
+            spacing: Theme.gap
+
+            PushButton {
+                id: declineBTN
+
+                objectName: "declineBTN"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                visible: view.canDecline
+                kind: PushButton.Quiet
+                text: qsTr("Cancel")
+
+                onClicked: view.Close()
+            }
+            PushButton {
+                id: confirmBTN
+
+                objectName: "confirmBTN"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                text: qsTr("OK")
+
+                onClicked: view.Confirm()
+            }
+        }
+    }
+}
