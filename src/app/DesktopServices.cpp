@@ -1,16 +1,17 @@
 #include "app/DesktopServices.h"
 
 #include "app/Options.h"
-#include "engine/core/Console.h"
+#include "framework/windows/PopUpManager.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAnalytics.h"
+#include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinkOpener.h"
 #include "platform/desktop/ads/HouseAds.h"
-#include "platform/desktop/notifications/DesktopNotifications.h"
-#include "platform/desktop/notifications/DesktopSystemSettings.h"
 #include "platform/desktop/backend/DesktopBackend.h"
 #include "platform/desktop/backend/DesktopWebLoader.h"
+#include "platform/desktop/notifications/DesktopNotifications.h"
+#include "platform/desktop/notifications/DesktopSystemSettings.h"
 #include "platform/desktop/remote/DesktopDynamicLinks.h"
 #include "platform/desktop/remote/DesktopFirebaseApp.h"
 #include "platform/desktop/remote/DesktopMessaging.h"
@@ -19,9 +20,12 @@
 
 using namespace Platform;
 
+constexpr double kAddressToastSeconds = 5;
+
 void ProvideDesktopServices(const Options& options)
 {
     Provide<IDevice, DesktopDevice>(options.platformName);
+    Provide<IAudio, DesktopAudio>();
     Provide<ISystemSettings, DesktopSystemSettings>();
     Provide<ILocalNotifications, DesktopNotifications>();
     Provide<IAdMediation, HouseAds>();
@@ -38,5 +42,6 @@ void ProvideDesktopServices(const Options& options)
     Provide<IFirebaseAnalytics, DesktopFirebaseAnalytics>();
     Provide<IFacebookEvents, DesktopFacebookEvents>();
     Provide<IAppsFlyer, DesktopAppsFlyer>();
-    Provide<ILinkOpener, DesktopLinkOpener>(Engine::Console::Info);
+    Provide<ILinkOpener, DesktopLinkOpener>(
+        [](const QString& address) { PopUpManager::ShowInfoField(address, kAddressToastSeconds); });
 }

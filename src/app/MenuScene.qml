@@ -1,4 +1,5 @@
 import QtQuick
+import Brimlow.Framework
 import Brimlow.Kit
 import Brimlow.Lobby
 
@@ -10,6 +11,7 @@ MenuController {
     Item {
         anchors.fill: parent
 
+        ClassicObjectPool {}
         Backdrop {}
     }
 }

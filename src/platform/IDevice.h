@@ -19,6 +19,7 @@ public:
     /// In English, such as "German".
     virtual QString SystemLanguage() const = 0;
 
+    bool IsEditor() const { return PlatformName() == "Editor"; }
     bool IsAndroid() const { return PlatformName() == "Android"; }
     bool IsIos() const { return PlatformName() == "iOS"; }
     bool IsWeb() const { return PlatformName() == "Web"; }

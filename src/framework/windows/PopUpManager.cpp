@@ -1,7 +1,8 @@
 #include "framework/windows/PopUpManager.h"
 
+#include "backend/boot/GLOBAL.h"
+#include "backend/client/GSServer.h"
 #include "backend/content/AssetProvider.h"
-#include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/PerRun.h"
@@ -9,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/windows/WindowView.h"
+#include "game/input/ZoomAndMove.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ void PopUpManager::Show()
         const CallObject request = TakeNextRequest();
         if (const Engine::Template prefab = FindTemplate(request))
             return instance->Open(prefab, request);
-        Engine::Console::Info(Engine::Format("Popup missed {0}", ToString(request.popupType)));
+        GLOBAL::Log(Engine::Format("Popup missed {0}", ToString(request.popupType)));
     }
 }
 
@@ -65,6 +67,7 @@ void PopUpManager::Close()
     instance->_showing = false;
     alertList->Remove(*lastMessage);
     Engine::Destroy(instance->_currentPop, kEaseOutSeconds);
+    Tessaly::UI::ZoomAndMove::CanTouch = true;
     AudioManager::PlayFx(kPopupDisapearSound);
     Show();
 }
@@ -76,7 +79,7 @@ bool PopUpManager::IsShowing()
 
 void PopUpManager::ShowInfoField(const QString& text, double time2show)
 {
-    Engine::Console::Info(text);
+    GLOBAL::Log(text);
     if (!instance || text.isEmpty() || !instance->_infoField)
         return;
     instance->_infoField->setParentItem(Engine::Stage::Instance().Canvas());
@@ -114,7 +117,13 @@ Engine::Template PopUpManager::FindTemplate(const CallObject& request)
         if (Engine::Template prefab = AssetProvider::GetPrefab(name))
             return prefab;
     }
-    return {};
+    const QString bundle = request.popupType == PopUpType::Promo ? request.key : ToString(request.popupType);
+    return GSServer::GetAssetBundle(bundle, request.key, [request] {
+        if (IsShowing())
+            return;
+        alertList->Set(request.key, request);
+        Show();
+    });
 }
 
 void PopUpManager::Open(const Engine::Template& prefab, const CallObject& request)
@@ -132,6 +141,7 @@ void PopUpManager::Open(const Engine::Template& prefab, const CallObject& reques
 
     Engine::FillParent(window);
     _showing = true;
+    Tessaly::UI::ZoomAndMove::CanTouch = false;
     _currentPop = qobject_cast<WindowView*>(window);
     if (_currentPop) {
         AudioManager::PlayFx(kPopupApearSound);
