@@ -8,7 +8,7 @@
 #include "platform/desktop/backend/HttpClient.h"
 #include "support/BuildPaths.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -98,18 +98,15 @@ Json TestBackend::Request(const QString& route, const Json& body, const QString&
 {
     using Platform::HttpClient;
     HttpClient http;
-    QEventLoop loop;
-    Json reply;
-    const auto take = [&](const HttpClient::Response& response) {
-        reply = response.AsJson();
-        loop.quit();
-    };
+    std::optional<Json> reply;
+    const auto take = [&](const HttpClient::Response& response) { reply = response.AsJson(); };
     if (body.IsNull())
         http.Get(HttpClient::Address(Url(), route), take, token);
     else
         http.Post(HttpClient::Address(Url(), route), body, take, token);
-    loop.exec();
-    return reply;
+    while (!reply)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return *reply;
 }
 
 QString TestBackend::Token()

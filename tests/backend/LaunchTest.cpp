@@ -1,0 +1,304 @@
+#include "backend/account/UserManager.h"
+#include "backend/boot/GLOBAL.h"
+#include "backend/client/GSServer.h"
+#include "backend/config/GeneralGameConfig.h"
+#include "backend/firebase/FirebaseMessagingExtension.h"
+#include "backend/firebase/FirebaseRemoteConfigExtension.h"
+#include "backend/links/DynamicLinkConfig.h"
+#include "backend/social/FacebookModule.h"
+#include "engine/core/App.h"
+#include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "framework/loading/SplashScreen.h"
+#include "platform/IDevice.h"
+#include "platform/IFirebaseApp.h"
+#include "platform/ILinkOpener.h"
+#include "platform/Services.h"
+#include "support/OnlineTest.h"
+
+#include <thread>
+
+using namespace Assets::Scripts::Firebase;
+using namespace Engine;
+using namespace testing;
+
+namespace {
+
+constexpr qint64 kReloadPauseSeconds = 30 * 60;
+const char* const kUpdateText = "The game has been updated! Please download the latest version.";
+
+struct RecordingOpener : Platform::ILinkOpener
+{
+    void Open(const QString& address) override { opened.append(address); }
+    QStringList opened;
+};
+
+/// Answers on a thread of its own, as a phone's service does.
+struct ThreadedFirebaseApp : Platform::IFirebaseApp
+{
+    explicit ThreadedFirebaseApp(DependencyStatus answer) : status(answer) {}
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override
+    {
+        std::thread(done, status).join();
+    }
+    DependencyStatus status;
+};
+
+class LaunchTest : public OnlineTest
+{
+protected:
+    LaunchTest() { backend.ClearPromotions(); }
+
+    static QQuickItem* Lobby() { return Scenes::Instance().ActiveRoot(); }
+    QByteArray DataFile(const QString& path) const { return Files::Read(options.dataFolder + "/" + path).value_or(""); }
+};
+
+TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
+{
+    options.backend.clear();
+    Open();
+    Launch();
+    const auto* splash = Find<SplashScreen>("SplashScreen");
+    ASSERT_TRUE(WaitForStage(LaunchStages::Done));
+    EXPECT_EQ(Scenes::Instance().ActiveName(), "MenuScene");
+    EXPECT_DOUBLE_EQ(splash->Progress(), 1);
+    EXPECT_TRUE(UserManager::FirstSession());
+    const QString userId = UserManager::Info().userId;
+    EXPECT_FALSE(userId.isEmpty());
+    EXPECT_EQ(Preferences::GetString("UserIdCached"), userId);
+    UserManager::UseCurrency("Coins", 70, "test");
+    Advance(0.1);
+
+    Relaunch();
+    EXPECT_FALSE(UserManager::FirstSession());
+    EXPECT_EQ(UserManager::Info().userId, userId);
+    EXPECT_EQ(UserManager::Info().currencies, (Wallet{230, 3, 3, 3}));
+    EXPECT_EQ(console.Count("No internet connection!"), 0);
+    EXPECT_EQ(console.Count("FCM:{\"registrationId\""), 2);
+    EXPECT_EQ(DataFile("analytics/facebook.jsonl").count("fb_mobile_first_app_launch"), 1);
+
+    GLOBAL::SaveLog();
+    for (const QString& secret : {Platform::Get<Platform::IDevice>().UniqueIdentifier(), *FirebaseMessagingExtension::Token}) {
+        EXPECT_EQ(console.Count(secret), 0);
+        EXPECT_FALSE(DataFile("Data/logs.json").contains(secret.toUtf8()));
+    }
+}
+
+TEST_F(LaunchTest, WaitsWithAMessageWhileTheBackendIsDownAndGoesOnByItself)
+{
+    backend.Stop();
+    Launch();
+    Advance(5);
+    EXPECT_TRUE(ShowsText("No internet connection!"));
+    EXPECT_EQ(GLOBAL::instance->CurrentStage(), LaunchStages::None);
+
+    backend.Start();
+    ASSERT_TRUE(WaitForStage(LaunchStages::Done));
+    EXPECT_FALSE(ShowsText("No internet connection!"));
+}
+
+TEST_F(LaunchTest, LosingTheBackendOnTheWayDoesNotSlipPastTheVersionGate)
+{
+    backend.SetConfig("MinVersion", "99");
+    Launch();
+    ASSERT_TRUE(WaitForStage(LaunchStages::GeneralModulesInitted));
+    backend.Stop();
+    Advance(10);
+    EXPECT_EQ(Lobby(), nullptr);
+
+    backend.Start();
+    EXPECT_TRUE(WaitForStage(LaunchStages::BadVersion));
+}
+
+TEST(GeneralConfigTest, VersionsCompareAsNumbersAndThenByLength)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.9.9", "2.0", true}, {"1.10", "1.9", false}, {"1.2", "1.2.0", true}, {"1.2.0", "1.2", false},
+        {"1.2", "1.2", false},  {"1.2", "", false},     {"1.2", "soon", false},
+    };
+    for (const auto& [ours, other, lower] : cases)
+        EXPECT_EQ(GeneralConfig::IsLower(ours, other), lower) << ours << " against " << other;
+}
+
+TEST_F(LaunchTest, ATooOldVersionIsSentToTheStoreAndNeverReachesTheLobby)
+{
+    const auto& links = Platform::Provide<Platform::ILinkOpener, RecordingOpener>();
+    backend.SetConfig("MinVersion", "99");
+    Launch();
+    ASSERT_TRUE(WaitForStage(LaunchStages::BadVersion));
+    Press("SystemMessage/confirmBTN");
+    EXPECT_THAT(links.opened, ElementsAre("market://details?id=com.tessaly.brimlow"));
+
+    PauseFor(2 * kReloadPauseSeconds);
+    Advance(2);
+    EXPECT_TRUE(ShowsText(kUpdateText));
+    EXPECT_EQ(Lobby(), nullptr);
+}
+
+TEST_F(LaunchTest, ANewerVersionIsOnlyOffered)
+{
+    backend.SetConfig("AvailableVersion", "99");
+    LaunchAs(Player::Returning);
+    EXPECT_TRUE(ShowsText(kUpdateText));
+}
+
+TEST_F(LaunchTest, ABannedPlayerCanOnlyWriteToSupport)
+{
+    const auto& links = Platform::Provide<Platform::ILinkOpener, RecordingOpener>();
+    backend.SetConfig("MinVersion", "99");
+    backend.SetConfig("AvailableVersion", "Banned");
+    Launch();
+    ASSERT_TRUE(WaitForStage(LaunchStages::BadVersion));
+    EXPECT_TRUE(ShowsText("This account restricted! Please, contact Support"));
+
+    Press("SystemMessage/confirmBTN");
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_THAT(links.opened[0].toStdString(),
+                AllOf(StartsWith("mailto:support@example.com?subject=Support&body=%20%0A"),
+                      HasSubstr("CachedId%3A%20" + UserManager::Info().userId.toStdString())));
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(LaunchTest, RemoteModesApplyUntilThePlayerHasChosen)
+{
+    backend.SetRemoteValue("HoldMode", "only here");
+    backend.SetRemoteValue("Restricted", "ON");
+    LaunchAs(Player::Returning);
+    EXPECT_TRUE(GLOBAL::OneHand());
+
+    GLOBAL::SetOneHand(false);
+    Relaunch();
+    EXPECT_FALSE(GLOBAL::OneHand());
+    EXPECT_TRUE(GLOBAL::Restricted());
+}
+
+TEST_F(LaunchTest, ALongPauseReadsEverythingAgainAndReloadsTheLobby)
+{
+    LaunchAs(Player::Returning);
+    const Ref<QQuickItem> firstLobby = Lobby();
+    backend.SetWallet({.Coins = 7});
+    backend.SetConfig("BombSize", 20);
+    PauseFor(kReloadPauseSeconds);
+    Advance(1);
+    EXPECT_TRUE(firstLobby);
+
+    PauseFor(kReloadPauseSeconds + 1);
+    ASSERT_TRUE(AdvanceUntil([&] { return !firstLobby && !GLOBAL::instance->IsLoading(); }));
+    EXPECT_EQ(UserManager::Info().currencies.Coins, 7);
+    EXPECT_TRUE(AdvanceUntil([] { return GeneralGameConfig::Instance().Value().BombSize == 20; }));
+
+    // Without a backend the account never arrives, and the wait for it must end.
+    const Ref<QQuickItem> secondLobby = Lobby();
+    backend.Stop();
+    PauseFor(kReloadPauseSeconds + 1);
+    EXPECT_TRUE(AdvanceUntil([&] { return !secondLobby && !GLOBAL::instance->IsLoading(); }, 20));
+}
+
+TEST_F(LaunchTest, LoginFBHoldsOnlyAReturningPlayerWhoIsNotSignedIn)
+{
+    backend.SetConfig("LoginFB", true);
+    LaunchAs(Player::FirstSession);
+    const QString userId = UserManager::Info().userId;
+
+    Open();
+    Launch();
+    Press("facebookLoginButton");
+    Press("LocalSignIn/cancelButton");
+    Advance(2);
+    EXPECT_EQ(GLOBAL::instance->CurrentStage(), LaunchStages::ConfigsUpdated);
+    EXPECT_FALSE(FacebookModule::WasLogged());
+    Press("facebookLoginButton");
+    Press("LocalSignIn/signInButton");
+    ASSERT_TRUE(WaitForStage(LaunchStages::Done));
+
+    // The sign-in, not the device, now finds the account.
+    QFile::remove(options.dataFolder + "/device-id");
+    Relaunch();
+    EXPECT_EQ(UserManager::Info().userId, userId);
+    EXPECT_TRUE(UserManager::Info().externalIds.contains("FB"));
+
+    UserManager::instance->FB_LoginBtn();
+    EXPECT_FALSE(UserManager::fb_logged());
+    EXPECT_FALSE(FacebookModule::WasLogged());
+}
+
+TEST_F(LaunchTest, RemoteValuesFallBackToTheirDefaultsOrToNothing)
+{
+    using Status = Platform::IFirebaseApp::DependencyStatus;
+    backend.WriteContent("remote-config.json", "broken");
+    Platform::Provide<Platform::IFirebaseApp, ThreadedFirebaseApp>(Status::Available);
+    EXPECT_EQ(FirebaseRemoteConfigExtension::GetValue("test_key"), "");
+    LaunchAs(Player::Returning);
+    EXPECT_EQ(console.Count("Fetch failed for unknown reason"), 1);
+    EXPECT_EQ(FirebaseRemoteConfigExtension::GetValue("test_key"), "test value");
+
+    Open();
+    Platform::Provide<Platform::IFirebaseApp, ThreadedFirebaseApp>(Status::UnavailableOther);
+    LaunchAs(Player::Returning);
+    EXPECT_EQ(console.Count("Could not resolve all Firebase dependencies: UnavailableOther"), 1);
+    EXPECT_EQ(FirebaseRemoteConfigExtension::GetValue("test_key"), "");
+}
+
+TEST_F(LaunchTest, AShortLinkOpensAsItsLongAddress)
+{
+    QString shortLink;
+    DynamicLinkConfig::Instance().CreateLink("type=invite&id=42", [&](const QString& link) { shortLink = link; });
+    Step();
+    ASSERT_TRUE(shortLink.startsWith("https://links.example.com/"));
+
+    options.link = shortLink;
+    Open();
+    Make<Module>("FirebaseExtension {}")->Init();
+    Step();
+    const QString longLink = "https://example.com/brimlow?type=invite&id=42";
+    DynamicLinkConfig& links = DynamicLinkConfig::Instance();
+    EXPECT_THAT(links.ReceivedStrings(), ElementsAre(longLink));
+
+    int told = 0;
+    links.OnLinkReceived = [&](const QString&) { ++told; };
+    links.AddLink(longLink);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(links.ReceivedStrings().size(), 1);
+
+    backend.Stop();
+    links.CreateLink("type=invite&id=43", [](const QString&) { ADD_FAILURE(); });
+    Step();
+}
+
+TEST_F(LaunchTest, TheLogIsCappedSavedAndUploaded)
+{
+    GLOBAL::Log("too early");
+    LaunchAs(Player::Returning);
+    Advance(1);
+    EXPECT_FALSE(GLOBAL::logger.Text().contains("too early"));
+
+    GLOBAL::SaveLog();
+    Clock().MoveCalendar(60);
+    for (int entry = 1; entry <= 20; ++entry)
+        GLOBAL::Log(QString("entry %1").arg(entry));
+    EXPECT_THAT(GLOBAL::logger.Text().toStdString(), ContainsRegex("_[0-9]+:1\nentry 1\n.Log.:entry 2\n"));
+    Step();
+    EXPECT_FALSE(DataFile("Data/logs.json").contains("entry 20"));
+    GLOBAL::Log("entry 21", LogType::Warning);
+    Step();
+    EXPECT_TRUE(DataFile("Data/logs.json").contains(R"({"message":"entry 21","type":2})"));
+
+    Relaunch();
+    GSServer::SendLog();
+    Advance(0.1);
+    const QString upload = backend.DataFolder() + "/uploads/" + UserManager::Info().userId + "/" + UserManager::Info().userId + ".txt";
+    EXPECT_THAT(Files::Read(upload).value_or("").toStdString(), AllOf(HasSubstr("[Warning]:entry 21\n"), HasSubstr("[Log]:\nPaused\n")));
+
+    const auto flood = [] {
+        for (int entry = 0; entry < 400; ++entry)
+            GLOBAL::Log("from a thread");
+    };
+    std::thread other(flood);
+    flood();
+    other.join();
+    PauseFor(1);
+    EXPECT_EQ(GLOBAL::logger.Entries().size(), DiagnosticsLog::kMaxEntries);
+}
+
+} // namespace
