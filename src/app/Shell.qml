@@ -3,6 +3,8 @@ import Brimlow.Analytics
 import Brimlow.App
 import Brimlow.Backend
 import Brimlow.Economy
+import Brimlow.Framework
+import Brimlow.Kit
 
 // What lasts for the whole run, in front of the scene: the managers, then what they show, back to front.
 Item {
@@ -10,10 +12,12 @@ Item {
 
     GLOBAL {
         // The user manager comes before the backend client, so that it hears of the first login.
-        generalModules: [assets, user, backend, firebase, facebook]
+        generalModules: [assets, audio, user, backend, firebase, facebook]
         extraModules: [analytics]
+        splashScreen: splash
     }
     AssetProvider { id: assets }
+    GameAudio { id: audio }
     UserManager { id: user }
     GSServer { id: backend }
     FirebaseExtension { id: firebase }
@@ -21,4 +25,18 @@ Item {
     GameAnalytics { id: analytics; appsFlyerDevKey: "brimlowLocalDesktopKey" }
     AdsService {}
     FrameworkServices {}
+
+    Splash {
+        id: splash
+
+        signInControls: PushButton {
+            objectName: "facebookLoginButton"
+            width: 300
+            iconName: "person-circle"
+            text: qsTr("Sign in")
+
+            onClicked: facebook.Login()
+        }
+    }
+    WindowQueue {}
 }

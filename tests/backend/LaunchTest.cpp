@@ -51,7 +51,10 @@ protected:
     LaunchTest() { backend.ClearPromotions(); }
 
     static QQuickItem* Lobby() { return Scenes::Instance().ActiveRoot(); }
-    QByteArray DataFile(const QString& path) const { return Files::Read(options.dataFolder + "/" + path).value_or(""); }
+    QByteArray DataFile(const QString& path) const
+    {
+        return Files::Read(options.dataFolder + "/" + path).value_or("");
+    }
 };
 
 TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
@@ -79,7 +82,8 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
     EXPECT_EQ(DataFile("analytics/facebook.jsonl").count("fb_mobile_first_app_launch"), 1);
 
     GLOBAL::SaveLog();
-    for (const QString& secret : {Platform::Get<Platform::IDevice>().UniqueIdentifier(), *FirebaseMessagingExtension::Token}) {
+    for (const QString& secret :
+         {Platform::Get<Platform::IDevice>().UniqueIdentifier(), *FirebaseMessagingExtension::Token}) {
         EXPECT_EQ(console.Count(secret), 0);
         EXPECT_FALSE(DataFile("Data/logs.json").contains(secret.toUtf8()));
     }
@@ -176,7 +180,7 @@ TEST_F(LaunchTest, RemoteModesApplyUntilThePlayerHasChosen)
 TEST_F(LaunchTest, ALongPauseReadsEverythingAgainAndReloadsTheLobby)
 {
     LaunchAs(Player::Returning);
-    const Ref<QQuickItem> firstLobby = Lobby();
+    const Engine::Ref<QQuickItem> firstLobby = Lobby();
     backend.SetWallet({.Coins = 7});
     backend.SetConfig("BombSize", 20);
     PauseFor(kReloadPauseSeconds);
@@ -189,7 +193,7 @@ TEST_F(LaunchTest, ALongPauseReadsEverythingAgainAndReloadsTheLobby)
     EXPECT_TRUE(AdvanceUntil([] { return GeneralGameConfig::Instance().Value().BombSize == 20; }));
 
     // Without a backend the account never arrives, and the wait for it must end.
-    const Ref<QQuickItem> secondLobby = Lobby();
+    const Engine::Ref<QQuickItem> secondLobby = Lobby();
     backend.Stop();
     PauseFor(kReloadPauseSeconds + 1);
     EXPECT_TRUE(AdvanceUntil([&] { return !secondLobby && !GLOBAL::instance->IsLoading(); }, 20));
@@ -243,7 +247,8 @@ TEST_F(LaunchTest, RemoteValuesFallBackToTheirDefaultsOrToNothing)
 TEST_F(LaunchTest, AShortLinkOpensAsItsLongAddress)
 {
     QString shortLink;
-    DynamicLinkConfig::Instance().CreateLink("type=invite&id=42", [&](const QString& link) { shortLink = link; });
+    DynamicLinkConfig::Instance().CreateLink("type=invite&id=42",
+                                             [&](const QString& link) { shortLink = link; });
     Step();
     ASSERT_TRUE(shortLink.startsWith("https://links.example.com/"));
 
@@ -287,8 +292,10 @@ TEST_F(LaunchTest, TheLogIsCappedSavedAndUploaded)
     Relaunch();
     GSServer::SendLog();
     Advance(0.1);
-    const QString upload = backend.DataFolder() + "/uploads/" + UserManager::Info().userId + "/" + UserManager::Info().userId + ".txt";
-    EXPECT_THAT(Files::Read(upload).value_or("").toStdString(), AllOf(HasSubstr("[Warning]:entry 21\n"), HasSubstr("[Log]:\nPaused\n")));
+    const QString upload = backend.DataFolder() + "/uploads/" + UserManager::Info().userId + "/" +
+                           UserManager::Info().userId + ".txt";
+    EXPECT_THAT(Files::Read(upload).value_or("").toStdString(),
+                AllOf(HasSubstr("[Warning]:entry 21\n"), HasSubstr("[Log]:\nPaused\n")));
 
     const auto flood = [] {
         for (int entry = 0; entry < 400; ++entry)

@@ -8,6 +8,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "framework/ui/IPhoneXShiftBehaviour.h"
 #include "framework/variables/ScriptableVariables.h"
 #include "lobby/library/MenuController.h"
 #include "platform/IDevice.h"
@@ -23,6 +24,7 @@ namespace {
 
 const char* const kKeyForHoldMode = "HoldToDraw";
 const char* const kKeyForRestricted = "Restricted";
+const char* const kKeyForStatusBar = "BarX";
 constexpr int kMostUnsavedEntries = 20;
 constexpr double kReconnectPatienceSeconds = 5;
 
@@ -70,6 +72,9 @@ void GLOBAL::ApplyModes()
     holdMode = FirebaseRemoteConfigExtension::GetSwitch("HoldMode", kKeyForHoldMode).value_or(holdMode);
     restricted =
         FirebaseRemoteConfigExtension::GetSwitch("Restricted", kKeyForRestricted).value_or(restricted);
+    IPhoneXShiftBehaviour::ShowStatusBar = Preferences::Has(kKeyForStatusBar)
+                                               ? Preferences::GetInt(kKeyForStatusBar) == 1
+                                               : generalGameConfig->Value().IphoneXBar;
 }
 
 void GLOBAL::LoadLevel(int levelId)

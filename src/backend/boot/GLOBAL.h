@@ -3,6 +3,7 @@
 #include "backend/boot/LaunchStages.h"
 #include "backend/log/DiagnosticsLog.h"
 #include "engine/core/PerRun.h"
+#include "framework/loading/SplashScreen.h"
 #include "framework/services/Module.h"
 
 #include <QDateTime>
@@ -22,6 +23,7 @@ class GLOBAL : public Engine::Behaviour
     Q_PROPERTY(QQmlListProperty<Module> extraModules READ ExtraModules FINAL)
     /// Activated after the second wave.
     Q_PROPERTY(QQmlListProperty<QQuickItem> objectModules READ ObjectModules FINAL)
+    Q_PROPERTY(SplashScreen* splashScreen MEMBER _splashScreen NOTIFY changed FINAL)
     /// Whether the reconnect waits for each general module.
     Q_PROPERTY(bool waitTillInited MEMBER _waitTillInited NOTIFY changed FINAL)
     /// Whether coming back from a pause launches again.
@@ -109,6 +111,7 @@ private:
     QList<Module*> _generalModules;
     QList<Module*> _extraModules;
     QList<QQuickItem*> _objectModules;
+    SplashScreen* _splashScreen = nullptr;
     bool _waitTillInited = true;
     bool _onEmailAppFocus = false;
 

@@ -8,6 +8,8 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "framework/loading/SplashScreen.h"
+#include "framework/windows/PopUpManager.h"
 #include "platform/IReachability.h"
 #include "platform/Services.h"
 
@@ -18,6 +20,9 @@ using namespace Engine;
 
 namespace {
 
+const char* const kConnectionAlert = "connection";
+/// The splash steps that the launch makes besides one for each general module.
+constexpr int kOwnSteps = 8;
 constexpr double kAccountSeconds = 2;
 constexpr double kRemoteConfigSeconds = 2;
 constexpr double kSegmentsSeconds = 0.05;
@@ -44,7 +49,9 @@ Routine WaitForNetwork()
         co_return;
     const char* const text = QT_TRANSLATE_NOOP("Terms", "No internet connection!");
     GLOBAL::Log(text);
+    PopUpManager::ShowAlert(PopUpType::SystemMessage, kConnectionAlert, true, text, 0);
     co_await Until([&] { return network.IsReachable(); });
+    PopUpManager::Withdraw(kConnectionAlert);
 }
 
 Routine CacheUserId()
@@ -159,6 +166,7 @@ Routine GLOBAL::InitExtraModules()
     modulesInitted = true;
 
     if (generalGameConfig->Value().LoginFB && !UserManager::fb_logged() && !UserManager::FirstSession()) {
+        SplashScreen::SetAnimState("FbLogin");
         co_await Until([this] { return FacebookLogedIn; });
     }
     _currentStage = LaunchStages::ExtraModulesInitted;
@@ -177,11 +185,14 @@ Routine GLOBAL::LoadLobby()
 
 void GLOBAL::SplashScreenOutAnimation()
 {
-    _fadeOutAnimationDone = true;
+    if (!std::exchange(_fadeOutAnimationDone, true))
+        SplashScreen::SetAnimState("Inited");
 }
 
 void GLOBAL::SplashStep() const
 {
+    if (_splashScreen)
+        _splashScreen->UpdateProgressBar(static_cast<int>(_generalModules.size()) + kOwnSteps);
 }
 
 void GLOBAL::LogStage() const

@@ -5,6 +5,7 @@
 #include "backend/log/SupportMail.h"
 #include "engine/core/App.h"
 #include "engine/core/Preferences.h"
+#include "framework/windows/PopUpManager.h"
 #include "platform/IDevice.h"
 #include "platform/Services.h"
 
@@ -29,12 +30,15 @@ void ShowBan(const QString& supportEmail)
         ComposeSupportMail(supportEmail, "Support", SupportMailBody());
         App::Quit();
     };
-    std::ignore = writeToSupport;
+    PopUpManager::ShowAlert(PopUpType::SystemMessage, "Account Blocked", false,
+                            "This account restricted! Please, contact Support", 0, writeToSupport, App::Quit);
 }
 
 void OfferUpdate(std::function<void()> agree)
 {
-    std::ignore = agree;
+    PopUpManager::ShowAlert(PopUpType::SystemMessage, "UpdateAvailable", false,
+                            "The game has been updated! Please download the latest version.", 0,
+                            std::move(agree));
 }
 
 } // namespace

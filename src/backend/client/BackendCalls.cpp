@@ -1,10 +1,11 @@
 #include "backend/client/BackendCalls.h"
 
-#include "engine/core/Console.h"
+#include "framework/windows/PopUpManager.h"
 
 void ShowFailure(const QString& text)
 {
-    Engine::Console::Info(text);
+    constexpr double kSeconds = 2;
+    PopUpManager::ShowInfoField(text, kSeconds);
 }
 
 void ShowConnectionProblems()

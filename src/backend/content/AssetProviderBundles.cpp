@@ -4,6 +4,7 @@
 #include "backend/content/AssetProvider.h"
 #include "backend/content/BundleFile.h"
 #include "engine/time/Time.h"
+#include "framework/windows/PopUpManager.h"
 
 using namespace Engine;
 
@@ -11,6 +12,7 @@ namespace {
 
 const char* const kAssetsFolderPath = "Assets";
 constexpr std::chrono::days kRefreshRate(5);
+constexpr double kErrorToastSeconds = 5;
 
 } // namespace
 
@@ -42,6 +44,8 @@ void AssetProvider::RefreshBundle(const QString& shortCode)
     file.Locate([file, take](const Platform::BackendReply& location) {
         if (location.HasErrors()) {
             GLOBAL::Log(location.ErrorsText());
+            if (Backend().IsPreview())
+                PopUpManager::ShowInfoField(location.ErrorsText(), kErrorToastSeconds);
         } else if (!file.IsCurrent(location)) {
             file.Download(location, take);
         }

@@ -72,6 +72,13 @@ void PopUpManager::Close()
     Show();
 }
 
+void PopUpManager::Withdraw(const QString& key)
+{
+    alertList->Remove(key);
+    if (IsShowing() && *lastMessage == key)
+        Close();
+}
+
 bool PopUpManager::IsShowing()
 {
     return instance && instance->_showing;

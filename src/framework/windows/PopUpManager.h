@@ -27,6 +27,8 @@ public:
     static void Show();
     /// Closes the window on screen, running none of its actions, and opens the next.
     static void Close();
+    /// Takes back a request that is out of date, whether it waits or is on screen.
+    static void Withdraw(const QString& key);
     static bool IsShowing();
 
     /// Logs the text and shows it as a toast for some seconds of game time.
