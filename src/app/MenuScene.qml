@@ -1,5 +1,6 @@
 import QtQuick
 import Brimlow.Framework
+import Brimlow.Game
 import Brimlow.Kit
 import Brimlow.Lobby
 
@@ -14,4 +15,6 @@ MenuController {
         ClassicObjectPool {}
         Backdrop {}
     }
+
+    PatternTexture {}
 }

@@ -134,8 +134,9 @@ public:
     // Downloads and uploads (GSServerFiles.cpp)
 
     /// A transparent texture at once, which becomes the picture from the cache or the backend.
+    /// `onComplete` also runs when the backend refuses; when the transfer fails, `onLost` runs instead.
     static Engine::TexturePtr GetImage(const QString& imageShortCode, int preferWidth, int preferHeight,
-                                       Action onComplete);
+                                       Action onComplete, Action onLost = {});
     void LoadAndSetup(const QString& url, const Engine::TexturePtr& texture);
     /// No template while the bundle is not there yet; `delayedResponse` says when to ask again.
     static Engine::Template GetAssetBundle(const QString& shortCode, const QString& AssetName,

@@ -45,11 +45,13 @@ bool IsFresh(const QFileInfo& file)
 }
 
 void DownloadPicture(const QString& code, const QString& path, const TexturePtr& texture,
-                     const GSServer::Action& onComplete)
+                     const GSServer::Action& onComplete, const GSServer::Action& onLost)
 {
-    const auto take = [path, texture, onComplete](const WebResult& result) {
-        if (result.Failed() || !Show(*texture, result.bytes))
+    const auto take = [path, texture, onComplete, onLost](const WebResult& result) {
+        if (result.Failed() || !Show(*texture, result.bytes)) {
+            CallIfSet(onLost);
             return;
+        }
         std::ignore = Files::Write(path, result.bytes);
         CallIfSet(onComplete);
     };
@@ -63,7 +65,7 @@ void DownloadPicture(const QString& code, const QString& path, const TexturePtr&
     });
 }
 
-Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplete)
+Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplete, GSServer::Action onLost)
 {
     // The caller must have the texture before it is told that it is complete.
     co_await NextFrame();
@@ -75,7 +77,7 @@ Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplet
         }
         QFile::remove(path);
     }
-    DownloadPicture(code, path, texture, onComplete);
+    DownloadPicture(code, path, texture, onComplete, onLost);
 }
 
 Platform::WebForm Form(const QString& fileName, const QString& contentType, const QByteArray& bytes)
@@ -104,7 +106,7 @@ void UploadToServer(const QString& address, const QImage& picture, const QString
 } // namespace
 
 TexturePtr GSServer::GetImage(const QString& imageShortCode, int preferWidth, int preferHeight,
-                              Action onComplete)
+                              Action onComplete, Action onLost)
 {
     if (!instance)
         return nullptr;
@@ -113,7 +115,7 @@ TexturePtr GSServer::GetImage(const QString& imageShortCode, int preferWidth, in
         return nullptr;
     }
     TexturePtr texture = Texture::Make(preferWidth, preferHeight);
-    instance->StartRoutine(LoadPicture(imageShortCode, texture, std::move(onComplete)));
+    instance->StartRoutine(LoadPicture(imageShortCode, texture, std::move(onComplete), std::move(onLost)));
     return texture;
 }
 
