@@ -15,6 +15,8 @@ Item {
         generalModules: [assets, audio, user, backend, firebase, facebook]
         extraModules: [analytics]
         splashScreen: splash
+        generalModules: [assets, user, backend, firebase, facebook]
+        extraModules: [analytics, promos]
     }
     AssetProvider { id: assets }
     GameAudio { id: audio }
@@ -24,6 +26,7 @@ Item {
     FacebookModule { id: facebook }
     GameAnalytics { id: analytics; appsFlyerDevKey: "brimlowLocalDesktopKey" }
     AdsService {}
+    GamePromos { id: promos; parrentForExtraWindows: extraWindows }
     FrameworkServices {}
 
     Splash {
@@ -39,4 +42,5 @@ Item {
         }
     }
     WindowQueue {}
+    Item { id: extraWindows; anchors.fill: parent }
 }

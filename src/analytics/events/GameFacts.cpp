@@ -1,6 +1,7 @@
 #include "analytics/events/GameFacts.h"
 
 #include "backend/account/UserManager.h"
+#include "economy/promos/PromoManager.h"
 #include "platform/IBackend.h"
 #include "platform/Services.h"
 
@@ -33,7 +34,7 @@ Wallet Balances()
 
 QString LastPlacement()
 {
-    return {};
+    return PromoManager::instance ? PromoManager::instance->LastPlacement() : QString();
 }
 
 } // namespace GameFacts

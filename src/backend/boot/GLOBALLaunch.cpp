@@ -4,6 +4,7 @@
 #include "backend/client/GSServer.h"
 #include "backend/config/GeneralGameConfig.h"
 #include "backend/firebase/FirebaseRemoteConfigExtension.h"
+#include "economy/promos/PromoManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -181,6 +182,7 @@ Routine GLOBAL::LoadLobby()
     SplashStep();
     scenes.AllowActivation();
     LogStage();
+    PromoManager::CheckPlacement(AdsLocations::Login);
 }
 
 void GLOBAL::SplashScreenOutAnimation()

@@ -4,6 +4,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Stage.h"
+#include "framework/ui/ScreenUtility.h"
 #include "platform/IDevice.h"
 #include "platform/Services.h"
 
@@ -261,7 +262,7 @@ void IronSourceAdsPlatform::HideBanners()
 
 std::optional<BannerOffsets> IronSourceAdsPlatform::GetBannerOffset() const
 {
-    const int dp = IAdMediation::StripDp(_bannerShowedSize, false);
+    const int dp = IAdMediation::StripDp(_bannerShowedSize, Utils::ScreenUtility::IsTablet());
     const int pixels = static_cast<int>(Engine::Stage::Instance().Dpi() / kBaseDpi * dp);
     const auto at = [&](BANNER_POS edge) {
         return _bannerShowed && _bannerShowedPosition == edge ? pixels : 0;

@@ -1,12 +1,12 @@
 #include "economy/promos/PromoData.h"
 
-#include "engine/core/Console.h"
+#include "backend/boot/GLOBAL.h"
 
 #include <algorithm>
 
 void PromoData::LogBadMeta() const
 {
-    Engine::Console::Error("The meta of the promotion " + Id + " cannot be read: " + jsonString);
+    GLOBAL::Log("The meta of the promotion " + Id + " cannot be read: " + jsonString, LogType::Error);
 }
 
 void PromoList::SortByPriority()

@@ -63,6 +63,6 @@ QtObject {
     readonly property string headline: all[number % all.length].headline
     readonly property string line: all[number % all.length].line
     // The motif, a letter to a stitch.
-    readonly property list<string> rows: all[number % all.length].rows
+    readonly property var rows: all[number % all.length].rows
     readonly property var threads: ({ r: Theme.reward, g: Theme.gold, t: Theme.action })
 }

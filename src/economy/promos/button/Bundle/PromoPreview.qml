@@ -1,0 +1,40 @@
+import QtQuick
+import Brimlow.Engine
+import Brimlow.Kit
+
+// A promotion on the lobby's button, filled by the bundle: the picture "icon" over the text "caption".
+Item {
+    id: preview
+
+    property var texts: ({})
+    property var pictures: ({})
+
+    anchors.fill: parent
+
+    Card {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 78
+        height: 78
+        radius: height / 2
+
+        Rectangle { anchors.fill: parent; anchors.margins: 4; radius: height / 2; color: Theme.rewardTint }
+        Image {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: -3
+            width: 56
+            height: 56
+            sourceSize: Qt.size(Math.ceil(width * Stage.canvasScale), Math.ceil(height * Stage.canvasScale))
+            fillMode: Image.PreserveAspectFit
+            source: preview.pictures.icon ?? ""
+
+            NumberAnimation on scale { from: 0.6; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
+        }
+    }
+    Badge {
+        objectName: "caption"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        visible: text !== ""
+        text: qsTranslate("Terms", preview.texts.caption ?? "")
+    }
+}
