@@ -13,10 +13,8 @@ Item {
     GLOBAL {
         // The user manager comes before the backend client, so that it hears of the first login.
         generalModules: [assets, audio, user, backend, firebase, facebook]
-        extraModules: [analytics]
-        splashScreen: splash
-        generalModules: [assets, user, backend, firebase, facebook]
         extraModules: [analytics, promos]
+        splashScreen: splash
     }
     AssetProvider { id: assets }
     GameAudio { id: audio }
