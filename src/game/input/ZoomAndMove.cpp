@@ -1,5 +1,6 @@
 #include "game/input/ZoomAndMove.h"
 
+#include "backend/boot/GLOBAL.h"
 #include "engine/scene/Stage.h"
 
 #include <QLineF>
@@ -133,6 +134,11 @@ void ZoomAndMove::MoveToCell(int x, int y, double targetScale)
     if (!HasBoard())
         return;
     const QPointF target = GetPositionByCell(x, y);
+    if (GLOBAL::Restricted()) {
+        if (!_camera.Area().contains(target))
+            emit moveRefused();
+        return;
+    }
     const double readable = _camera.Limits().transitionEnd;
     const double distance = QLineF(_camera.PivotAt(target), _camera.Pivot()).length();
     PointZoom(target, std::max(targetScale > 0 ? targetScale : _camera.Scale(), readable),
@@ -145,13 +151,9 @@ void ZoomAndMove::ZoomStep(bool zoomIn)
     const double scale = _camera.Scale();
     double step = 0;
     if (zoomIn)
-        step = IsAbove(limits.min, scale)       ? limits.min
-               : IsAbove(limits.tapZoom, scale) ? limits.tapZoom
-                                                : limits.max;
+        step = IsAbove(limits.min, scale) ? limits.min : IsAbove(limits.tapZoom, scale) ? limits.tapZoom : limits.max;
     else
-        step = IsAbove(scale, limits.max)       ? limits.max
-               : IsAbove(scale, limits.tapZoom) ? limits.tapZoom
-                                                : limits.min;
+        step = IsAbove(scale, limits.max) ? limits.max : IsAbove(scale, limits.tapZoom) ? limits.tapZoom : limits.min;
     PointZoom(_camera.Area().center(), step, 0);
 }
 

@@ -1,8 +1,11 @@
 // How ZoomAndMove reads the fingers and the wheel, frame by frame.
 
+#include "game/input/ZoomAndMove.h"
+
+#include "backend/boot/GLOBAL.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/input/ZoomAndMove.h"
+#include "framework/ui/ControlUtils.h"
 
 #include <QLineF>
 
@@ -63,7 +66,7 @@ void ZoomAndMove::OnFrame()
     }
 
     const bool drawsOrTaps = _inputState == InputState::Tap || _inputState == InputState::Hold;
-    if (drawsOrTaps && _currentTouches.size() > 1)
+    if (drawsOrTaps && _currentTouches.size() > 1 && !GLOBAL::OneHand())
         StartTwoFingerPan();
     // The finger that led the pan may be the one that left.
     if (_inputState == InputState::Move && _currentTouches.size() < touchesBefore)
@@ -98,7 +101,7 @@ bool ZoomAndMove::TryStartZoom(const QList<QPointF>& touches)
     if (touches.size() < 2)
         return false;
     const double change = Spread(touches) / std::max(kSmallestSpread, _baseDistance) - 1;
-    if (std::abs(change) < kPinchThreshold)
+    if (!GLOBAL::OneHand() && std::abs(change) < kPinchThreshold)
         return false;
     _baseDistance = Spread(touches);
     _baseScale = _camera.Scale();
@@ -109,7 +112,8 @@ bool ZoomAndMove::TryStartZoom(const QList<QPointF>& touches)
 
 bool ZoomAndMove::HitsBoard(QPointF screenPoint) const
 {
-    return _camera.Area().contains(_transformBoundaries->mapFromScene(screenPoint));
+    return ControlUtils::RaycastHitObject(ControlUtils::FindRaycaster(_transformBoundaries),
+                                          _transformBoundaries, screenPoint, true);
 }
 
 /// Unlike GetRelativeTouch it does not take the margin around the board for the board's outermost cells.
@@ -187,7 +191,7 @@ void ZoomAndMove::ClassifyTap()
 {
     const QPointF touch = _currentTouches.front();
     const bool moved = Distance(touch, _prevPosition) > _minDistanceMove;
-    if (_holdDelay <= 0) {
+    if (!GLOBAL::OneHand()) {
         if (moved) {
             SetState(InputState::Hold);
             emit OnDrag({CellUnder(_prevPosition)});

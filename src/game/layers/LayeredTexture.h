@@ -13,7 +13,7 @@ class LayeredTexture : public Engine::Behaviour
 
 public:
     /// Builds the layer, now or on becoming active, in place of any that is being built.
-    Q_INVOKABLE void GetUpdate(const PatternDataPtr& data);
+    void GetUpdate(const PatternDataPtr& data);
     Engine::Texture* GetTexture() const { return _texture.get(); }
 
 signals:

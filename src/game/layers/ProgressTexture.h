@@ -13,10 +13,10 @@ class ProgressTexture : public Engine::Behaviour
     Q_PROPERTY(Engine::Texture* texture READ GetTexture CONSTANT FINAL)
 
 public:
-    Q_INVOKABLE void SetPattern(const PatternDataPtr& data) { _pattern = data; }
+    void SetPattern(const PatternDataPtr& data) { _pattern = data; }
     /// Rebuilds the layer, now or on becoming active. Without a pattern or a progress it becomes blank.
-    Q_INVOKABLE void UpdateProgress(const ProgressDataPtr& progress);
-    Q_INVOKABLE void DrawPixels(const PixelList& changed);
+    void UpdateProgress(const ProgressDataPtr& progress);
+    void DrawPixels(const PixelList& changed);
 
     Engine::Texture* GetTexture() const { return _currentTexture.get(); }
 

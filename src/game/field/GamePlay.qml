@@ -1,0 +1,204 @@
+import QtQuick
+import Brimlow.Engine
+import Brimlow.Framework
+import Brimlow.Game
+import Brimlow.Kit
+
+// The game screen: the board between a bar of progress and a panel of tools and threads.
+StitchController {
+    id: controller
+
+    objectName: "GamePlay"
+    anchors.fill: parent
+
+    StitchView {
+        id: view
+
+        zoomAndMove: zoomAndMove
+        numericalTexture: layers.numbers
+        colorTexture: layers.colors
+        greyTexture: layers.greys
+        progressTexture: layers.stitches
+        minimap: minimap
+        cleaner: threads.cleaner
+        palleteContainer: threads.container
+        cellContainer: cellContainer
+        sheldTransform: boosterSlot
+        gameGroup: gameGroup
+        animatedOpener: opener
+        textureTransition: textureTransition
+        colorPrefab: "PaletteButton"
+        stitchEffectPath: "StitchEffect"
+        showStitchEffect: true
+        maxAlpha: 0.5
+
+        onPaletteSettled: threads.scrollFrom(0)
+    }
+    BoardInput {
+        id: zoomAndMove
+
+        transformBoundaries: boardArea
+        transformContainer: cellContainer
+    }
+    BackKeyHandler { onPressed: view.OnExit() }
+
+    FadingOpener {
+        id: opener
+
+        anchors.fill: parent
+        enabled: activate
+
+        InputBlocker {}
+        Item {
+            id: gameGroup
+
+            x: Stage.safeArea.x / Stage.canvasScale
+            y: Stage.safeArea.y / Stage.canvasScale
+            width: Stage.safeArea.width / Stage.canvasScale
+            height: Stage.safeArea.height / Stage.canvasScale
+
+            Rectangle {
+                id: boardArea
+
+                objectName: "boardArea"
+                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: bottomContainer.top }
+                clip: true
+                color: Theme.sunken
+
+                BoardLayers {
+                    id: layers
+
+                    anchors.fill: parent
+                    boardRect: zoomAndMove.boardRect
+                    transition: view.transition
+                    preview: view.preview ?? colors.texture
+                    previewAlpha: view.previewAlpha
+                    hidden: view.patternHidden
+                }
+                Item { id: cellContainer }
+
+                MistakesBadge {
+                    x: Theme.smallGap
+                    y: Theme.smallGap
+                    count: view.mistakes
+
+                    onClicked: view.MoveToLastMistake()
+                }
+                Minimap {
+                    id: minimap
+
+                    anchors { top: parent.top; right: parent.right; margins: Theme.gap + 2 }
+                    visible: false
+                    zoomAndMove: zoomAndMove
+                    preview: view.patternHidden ? null : layers.preview
+                    progress: layers.stitches.texture
+                }
+                ZoomControls {
+                    anchors { bottom: parent.bottom; right: parent.right; margins: Theme.smallGap + 4 }
+                    minimapShown: minimap.visible
+
+                    onZoomRequested: zoomIn => zoomAndMove.ZoomStep(zoomIn)
+                    onFullscreenRequested: zoomAndMove.ZoomFullscreen()
+                    onMinimapRequested: view.ToggleMinimap()
+                }
+            }
+
+            Card {
+                id: topBar
+
+                width: parent.width
+                height: Theme.touchTarget + Theme.smallGap
+                radius: 0
+
+                IconButton {
+                    id: exitButton
+
+                    objectName: "exitButton"
+                    x: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    iconName: "arrow-left"
+                    text: qsTr("Back")
+
+                    onClicked: view.OnExit()
+                }
+                Label {
+                    id: currentProgressTxt
+
+                    objectName: "percentLabel"
+                    anchors { left: exitButton.right; verticalCenter: parent.verticalCenter }
+                    width: 76
+                    text: qsTr("%1%").arg(controller.percent)
+                    font.pixelSize: Theme.headingSize
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.NoWrap
+                }
+                // The milestone bar, or a plain one where there are no milestones.
+                Item {
+                    id: progressSlot
+
+                    anchors { left: currentProgressTxt.right; right: helpButton.left; margins: Theme.smallGap }
+                    height: parent.height
+
+                    Meter {
+                        id: statusFill
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        value: controller.percent / 100
+                    }
+                }
+                IconButton {
+                    id: helpButton
+
+                    objectName: "helpButton"
+                    anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                    flat: true
+                    iconName: "question-circle"
+                    text: qsTr("How to play")
+                }
+            }
+
+            Card {
+                id: bottomContainer
+
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: tools.height + threads.height + Theme.gap
+                radius: 0
+
+                Rectangle { width: parent.width; height: 1.5; color: Theme.outline }
+                Item {
+                    id: tools
+
+                    x: Theme.smallGap
+                    y: 4
+                    width: parent.width - 2 * x
+                    height: 70
+
+                    // The boosters, then the one that an ad gives.
+                    Row { id: boosterSlot; anchors.verticalCenter: parent.verticalCenter }
+                    // The play modes.
+                    Row { id: modeSlot; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+                }
+                PaletteStrip {
+                    id: threads
+
+                    anchors { top: tools.bottom; topMargin: 4 }
+                    width: parent.width
+                    layout: view.paletteLayout
+                    selectedButton: view.selectedButton
+                }
+            }
+        }
+    }
+    TextureTransition {
+        id: textureTransition
+
+        visible: false
+        appearDuration: 0.1
+        transitionDuration: 0.3
+        disappearDuration: 0.2
+        hideOnComplete: true
+    }
+}

@@ -1,0 +1,26 @@
+import Brimlow.Game
+
+// How the board feels. Distances are in canvas units, sizes in inches, times in seconds.
+ZoomAndMove {
+    holdDelay: 0.28
+    minDistanceMove: 10
+    minDistanceHold: 3
+    maxZoomBorder: 110
+    scaleElasticity: 0.22
+    scaleWheelDelta: 0.22
+
+    tapZoomStart: 0.22
+    tapZoomTime: 0.4
+    stepZoomSpeed: 3.5
+    stepZoomTimeMax: 0.4
+    moveSpeed: 0.45
+    moveTimeMax: 0.55
+
+    // Every picture of the catalogue is shown whole at the minimum, and one of 30 cells is readable so.
+    cellMinimumElasticPhysicalSize: 0.14
+    cellMinimumPhysicalSize: 0.2
+    transitionEndSize: 0.1
+    tapZoomPhysicalSize: 0.26
+    cellPhysicalSize: 0.44
+    cellElasticPhysicalSize: 0.56
+}
