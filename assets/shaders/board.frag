@@ -15,6 +15,7 @@ layout(std140, binding = 0) uniform buf {
     float cellInRow;
     vec2 highLight;
     vec4 clothColor;
+    vec4 printColor;
     vec4 inkColor;
     vec4 highlightColor;
     vec4 highlightInkColor;
@@ -52,7 +53,7 @@ void main()
     vec2 fromHighLight = abs(code.rg - highLight) * cellInRow;
     float chosen = step(fromHighLight.x + fromHighLight.y, 0.5) * code.a;
     vec4 printed = texture(preview, texel) * previewAlpha;
-    vec3 cloth = clothColor.rgb * (1.0 - (code.a - texture(grey, texel).r) * greyAlpha);
+    vec3 cloth = mix(clothColor.rgb, printColor.rgb, (code.a - texture(grey, texel).r) * greyAlpha);
     cloth = mix(cloth, highlightColor.rgb, chosen * (0.3 + 0.7 * numbersAlpha));
     cloth = (cloth * (1.0 - printed.a) + printed.rgb) * shape.b;
     vec3 ink = mix(inkColor.rgb, highlightInkColor.rgb, chosen);
@@ -61,7 +62,7 @@ void main()
     // A stitch. Dark thread gets a sheen, since shading alone would not show on it.
     vec4 drawn = texture(progress, texel);
     vec3 thread = drawn.rgb / max(drawn.a, 0.01);
-    vec3 stitched = mix(mix(clothColor.rgb, thread, 0.6), thread, shape.g) * shape.r;
+    vec3 stitched = mix(mix(clothColor.rgb, thread, 1.0 - 0.52 * numbersAlpha), thread, shape.g) * shape.r;
     stitched += (1.0 - thread) * max(shape.r - 0.9, 0.0) * shape.g * detail * 0.55;
     color = mix(color, stitched, drawn.a);
 

@@ -30,7 +30,7 @@ StitchController {
         colorPrefab: "PaletteButton"
         stitchEffectPath: "StitchEffect"
         showStitchEffect: true
-        maxAlpha: 0.5
+        maxAlpha: 0.4
 
         onPaletteSettled: threads.scrollFrom(0)
     }

@@ -48,15 +48,16 @@ Item {
         readonly property real cellInRow: numbers.numbersInRow
         readonly property point highLight: numbers.highLight
 
-        readonly property color clothColor: Qt.tint(Theme.surface, Qt.alpha(Theme.background, 0.45))
-        readonly property color inkColor: Theme.mutedInk
-        readonly property color highlightColor: Qt.tint(Theme.actionTint, Qt.alpha(Theme.action, 0.42))
+        readonly property color clothColor: Qt.tint(Theme.surface, Qt.alpha(Theme.background, 0.6))
+        readonly property color printColor: Qt.tint(Theme.outline, Qt.alpha(Theme.shadow, 0.3))
+        readonly property color inkColor: Qt.darker(Theme.mutedInk, 1.3)
+        readonly property color highlightColor: Qt.tint(Theme.actionTint, Qt.alpha(Qt.lighter(Theme.action, 1.4), 0.55))
         readonly property color highlightInkColor: Qt.darker(Theme.ink, 2)
         readonly property color mistakeColor: Theme.reward
 
         readonly property real numbersAlpha: layers.ramp(layers.transition, 0.1, 0.6)
                                              * layers.ramp(layers.cellPixels, 7, 11)
-        readonly property real greyAlpha: layers.hidden ? 0 : 0.5 - 0.28 * numbersAlpha
+        readonly property real greyAlpha: layers.hidden ? 0 : 0.3 + 0.15 * numbersAlpha
         readonly property real previewAlpha: layers.previewAlpha
         readonly property real detail: layers.ramp(layers.cellPixels, 3.5, 11)
 

@@ -15,9 +15,9 @@ using std::numbers::pi;
 constexpr double kBrightest = 1.25;
 constexpr int kSamplesAcross = 128;
 
-constexpr double kHoleRadius = 0.085;
-constexpr double kStrandHalfLength = 0.67;
-constexpr double kStrandHalfWidth = 0.235;
+constexpr double kHoleRadius = 0.08;
+constexpr double kStrandHalfLength = 0.68;
+constexpr double kStrandHalfWidth = 0.195;
 constexpr double kShadowWidth = 0.11;
 
 double SmoothStep(double from, double to, double value)
@@ -30,7 +30,7 @@ double ClothLight(double x, double y)
 {
     // Four threads each way, over and under by turns.
     const bool warpOnTop = std::sin(4 * pi * x) * std::sin(4 * pi * y) > 0;
-    const double weave = 0.965 + 0.045 * std::abs(std::sin(4 * pi * (warpOnTop ? x : y)));
+    const double weave = 0.965 + 0.06 * std::abs(std::sin(4 * pi * (warpOnTop ? x : y)));
     const double groove = SmoothStep(0.44, 0.5, std::max(std::abs(x), std::abs(y)));
     const double fromCorner = std::hypot(0.5 - std::abs(x), 0.5 - std::abs(y));
     const double hole = 1 - SmoothStep(kHoleRadius - 0.025, kHoleRadius + 0.015, fromCorner);
@@ -47,7 +47,7 @@ struct Strand
     double HalfWidth() const
     {
         return kStrandHalfWidth *
-               std::sqrt(std::max(0.0, 1 - std::pow(std::abs(along) / kStrandHalfLength, 2.6)));
+               std::sqrt(std::max(0.0, 1 - std::pow(std::abs(along) / kStrandHalfLength, 3.6)));
     }
     bool Covers() const { return std::abs(across) < HalfWidth(); }
     double Shadow() const { return 1 - SmoothStep(0, kShadowWidth, std::abs(across - 0.02) - HalfWidth()); }
@@ -55,7 +55,7 @@ struct Strand
     double Light() const
     {
         const double side = across / HalfWidth();
-        const double roundness = 0.72 + 0.33 * std::sqrt(1 - side * side) - 0.06 * side;
+        const double roundness = 0.76 + 0.29 * std::sqrt(1 - side * side) - 0.06 * side;
         const double arch = 1 - 0.26 * std::pow(std::abs(along) / kStrandHalfLength, 3);
         const double twist = 1 + 0.055 * std::sin(2 * pi * (1.7 * side + 2.6 * along));
         const double sheen = 0.1 * std::exp(-std::pow((side + 0.3) / 0.35, 2) - std::pow(along / 0.35, 2));
@@ -69,7 +69,7 @@ QVector3D Sample(double x, double y)
     const Strand lower{upper.across, -upper.along};
     const double cloth = ClothLight(x, y);
 
-    double light = cloth * (0.9 - 0.24 * std::max(upper.Shadow(), lower.Shadow()));
+    double light = cloth * (0.92 - 0.27 * std::max(upper.Shadow(), lower.Shadow()));
     if (upper.Covers())
         light = upper.Light();
     else if (lower.Covers())
