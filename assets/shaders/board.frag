@@ -54,7 +54,7 @@ void main()
     float chosen = step(fromHighLight.x + fromHighLight.y, 0.5) * code.a;
     vec4 printed = texture(preview, texel) * previewAlpha;
     vec3 cloth = mix(clothColor.rgb, printColor.rgb, (code.a - texture(grey, texel).r) * greyAlpha);
-    cloth = mix(cloth, highlightColor.rgb, chosen * (0.3 + 0.7 * numbersAlpha));
+    cloth = mix(cloth, highlightColor.rgb, chosen * (0.45 + 0.55 * numbersAlpha));
     cloth = (cloth * (1.0 - printed.a) + printed.rgb) * shape.b;
     vec3 ink = mix(inkColor.rgb, highlightInkColor.rgb, chosen);
     vec3 color = mix(cloth, ink, glyph.r * numbersAlpha * code.a);

@@ -28,7 +28,10 @@ protected:
     double Scale() { return Board().Camera().Scale(); }
     auto Limits() { return Board().Camera().Limits(); }
     QPointF Centre() { return CentreOf(Board().Area()); }
-    QPointF CellsAt(QPointF position) { return Board().GetRelativeTouch(Board().Area()->mapFromScene(position)); }
+    QPointF CellsAt(QPointF position)
+    {
+        return Board().GetRelativeTouch(Board().Area()->mapFromScene(position));
+    }
     int Drawn(QPoint cell) { return player.Controller().CurrentProgress->Map(cell.x(), cell.y()); }
     int Stitches() { return player.Controller().CorrectPixels() + player.Controller().TotalMistakes(); }
     QColor ShownAt(QPointF position) { return Screenshot().pixelColor(position.toPoint()); }
@@ -191,14 +194,15 @@ TEST_F(BoardTest, TheZoomControlsStepAndTheMinimapFollows)
     StartPlain();
     Press("minimapButton");
     const std::pair<const char*, double> presses[] = {
-        {"zoomInButton", Limits().max},      {"zoomInButton", Limits().max},
-        {"zoomOutButton", Limits().tapZoom}, {"fullscreenButton", Limits().min},
+        {"zoomInButton", Limits().max},         {"zoomInButton", Limits().max},
+        {"zoomOutButton", Limits().tapZoom},    {"fullscreenButton", Limits().min},
         {"fullscreenButton", Limits().tapZoom}, {"zoomOutButton", Limits().min}};
     for (const auto& [button, scale] : presses) {
         Press(button);
         player.WaitForRest();
         EXPECT_DOUBLE_EQ(Scale(), scale) << button;
-        EXPECT_NEAR(Find("minimap")->property("screenRect").toRectF().width(), Find("minimap")->width() / scale, 0.01);
+        EXPECT_NEAR(Find("minimap")->property("screenRect").toRectF().width(),
+                    Find("minimap")->width() / scale, 0.01);
     }
 }
 
@@ -243,7 +247,8 @@ TEST_F(BoardTest, ThePaletteSuitsTheScreenAndShowsTheSelectedColour)
         player.Controller().SetCurrentColor(colorId);
         Advance(1);
         const QQuickItem* palette = Find("palette");
-        EXPECT_TRUE(palette->contains(palette->mapFromScene(CentreOf(Find(QString("color%1").arg(colorId + 1))))));
+        EXPECT_TRUE(
+            palette->contains(palette->mapFromScene(CentreOf(Find(QString("color%1").arg(colorId + 1))))));
     }
     player.Select(30);
     EXPECT_EQ(player.Controller().CurrentColorId(), 30);
@@ -268,7 +273,9 @@ TEST_F(BoardTest, TheShaderShowsEachCellInItsPlace)
 TEST_F(BoardTest, EffectsShowForAtMostTwelveCellsAndGoBackToThePool)
 {
     StartPlain();
-    GeneralGameConfig::Instance().Value().StitchAnimationEnabled = true;
+    GeneralConfig config = GeneralGameConfig::Instance().Value();
+    config.StitchAnimationEnabled = true;
+    GeneralGameConfig::Instance().SetValue(config);
     const auto effectsAfter = [this](int firstId, int count) {
         PixelList cells;
         for (int id = firstId; id < firstId + count; ++id)
@@ -280,7 +287,7 @@ TEST_F(BoardTest, EffectsShowForAtMostTwelveCellsAndGoBackToThePool)
     EXPECT_EQ(effectsAfter(0, 13), 0);
     EXPECT_EQ(effectsAfter(20, 12), 12);
     Advance(1);
-    EXPECT_EQ(effectsAfter(30 + 30 * 60, 1), 1);
+    ASSERT_EQ(effectsAfter(30 + 30 * 60, 1), 1);
     EXPECT_THAT(CentreOf(Find("StitchEffect")), IsNear(player.PositionOf({30, 30}), 0.5));
 }
 

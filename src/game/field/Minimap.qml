@@ -23,7 +23,7 @@ MinimapView {
     }
     Rectangle { anchors.fill: parent; color: Theme.background }
     TextureView { id: miniMap; anchors.fill: parent; mipmap: true; opacity: 0.55 }
-    TextureView { id: stitches; anchors.fill: parent }
+    TextureView { id: stitches; anchors.fill: parent; smooth: false }
     Rectangle {
         id: transformScreen
 

@@ -49,10 +49,12 @@ void StitchView::ConnectBoard()
     connect(_zoomAndMove, &ZoomAndMove::OnZooming, this, &StitchView::OnZoom);
     _zoomAndMove->GetLastCellFunc = [this] { return _controller->GetLastCell(); };
 
-    for (LayeredTexture* layer : {_colorTexture, _greyTexture, static_cast<LayeredTexture*>(_numericalTexture)})
+    for (LayeredTexture* layer :
+         {_colorTexture, _greyTexture, static_cast<LayeredTexture*>(_numericalTexture)})
         connect(_controller, &StitchController::onPatternUpdate, layer, &LayeredTexture::GetUpdate);
     connect(_controller, &StitchController::onPatternUpdate, _progressTexture, &ProgressTexture::SetPattern);
-    connect(_controller, &StitchController::onProgressUpdate, _progressTexture, &ProgressTexture::UpdateProgress);
+    connect(_controller, &StitchController::onProgressUpdate, _progressTexture,
+            &ProgressTexture::UpdateProgress);
     connect(_controller, &StitchController::OnCellDrawn, _progressTexture, &ProgressTexture::DrawPixels);
 }
 

@@ -32,7 +32,8 @@ class StitchView : public Engine::Behaviour
     /// Where a new shield flies from.
     Q_PROPERTY(QQuickItem* sheldTransform MEMBER _sheldTransform NOTIFY settingsChanged FINAL)
     Q_PROPERTY(QQuickItem* gameGroup MEMBER _gameGroup NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(Tessaly::UI::AnimatedOpener* animatedOpener MEMBER _animatedOpener NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(
+        Tessaly::UI::AnimatedOpener* animatedOpener MEMBER _animatedOpener NOTIFY settingsChanged FINAL)
     Q_PROPERTY(QQuickItem* textureTransition MEMBER _textureTransition NOTIFY settingsChanged FINAL)
     Q_PROPERTY(QString colorPrefab MEMBER _colorPrefab NOTIFY settingsChanged FINAL)
     Q_PROPERTY(QString stitchEffectPath MEMBER _stitchEffectPath NOTIFY settingsChanged FINAL)

@@ -1,12 +1,11 @@
 // What StitchView lets the player see and hear of each stitch.
 
-#include "game/field/StitchView.h"
-
 #include "backend/config/GeneralGameConfig.h"
 #include "engine/core/Console.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pools/ClassicObjectPool.h"
 #include "game/field/DrawEffect.h"
+#include "game/field/StitchView.h"
 #include "game/rules/StitchController.h"
 
 namespace Tessaly::Stitch::UI {
@@ -52,7 +51,8 @@ void StitchView::ShowStitchEffect(const PixelList& cells, bool draw)
                             effect->boundingRect().center());
         effect->setScale(_cellContainer->width() / _controller->PatternSize().width() / effect->width());
         effect->SetColor(_controller->GetColorById(cell.ColorId).ToQColor());
-        effect->SetEndAction([effect, key = _stitchEffectPath] { ClassicObjectPool::PutObject(key, effect); });
+        effect->SetEndAction(
+            [effect, key = _stitchEffectPath] { ClassicObjectPool::PutObject(key, effect); });
         effect->StartAnimation(draw);
     }
 }

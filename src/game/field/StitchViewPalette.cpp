@@ -1,10 +1,9 @@
 // The palette of StitchView.
 
-#include "game/field/StitchView.h"
-
 #include "backend/account/UserManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
+#include "game/field/StitchView.h"
 #include "game/rules/StitchController.h"
 
 namespace Tessaly::Stitch::UI {

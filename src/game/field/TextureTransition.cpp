@@ -6,16 +6,19 @@ namespace Stitch::Scripts::Common {
 
 void TextureTransition::AddContent(QQuickItem* item)
 {
-    const auto copy = Engine::Template::Find("TransitionCopy").With({{"sourceItem", QVariant::fromValue(item)}});
+    const auto copy =
+        Engine::Template::Find("TransitionCopy").With({{"sourceItem", QVariant::fromValue(item)}});
     _content.append(copy.Instantiate(this));
 }
 
-void TextureTransition::StartTo(const QQuickItem* target, Action onAppear, Action onTransition, Action onDisappear)
+void TextureTransition::StartTo(const QQuickItem* target, Action onAppear, Action onTransition,
+                                Action onDisappear)
 {
     Fly(RectOf(this), RectOf(target), std::move(onAppear), std::move(onTransition), std::move(onDisappear));
 }
 
-void TextureTransition::StartFrom(const QQuickItem* target, Action onAppear, Action onTransition, Action onDisappear)
+void TextureTransition::StartFrom(const QQuickItem* target, Action onAppear, Action onTransition,
+                                  Action onDisappear)
 {
     Fly(RectOf(target), RectOf(this), std::move(onAppear), std::move(onTransition), std::move(onDisappear));
 }
@@ -50,9 +53,10 @@ void TextureTransition::Fly(QRectF from, QRectF to, Action onAppear, Action onTr
         for (QQuickItem* copy : content)
             Engine::Destroy(copy);
     };
-    _steps = {{_appearDuration, QEasingCurve::OutCubic, [this](double t) { setOpacity(t); }, std::move(onAppear)},
-              {_transitionDuration, QEasingCurve::Linear, move, std::move(onTransition)},
-              {_hideOnComplete ? _disappearDuration : 0, QEasingCurve::OutCubic, fadeOut, end}};
+    _steps = {
+        {_appearDuration, QEasingCurve::OutCubic, [this](double t) { setOpacity(t); }, std::move(onAppear)},
+        {_transitionDuration, QEasingCurve::Linear, move, std::move(onTransition)},
+        {_hideOnComplete ? _disappearDuration : 0, QEasingCurve::OutCubic, fadeOut, end}};
     PlayNextStep();
 }
 

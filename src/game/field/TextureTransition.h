@@ -20,9 +20,11 @@ public:
     void SetImmediate(const QQuickItem* start) { Place(RectOf(start)); }
     /// Shows a copy of the item during the next flight.
     void AddContent(QQuickItem* item);
-    void StartTo(const QQuickItem* target, Action onAppear = {}, Action onTransition = {}, Action onDisappear = {});
+    void StartTo(const QQuickItem* target, Action onAppear = {}, Action onTransition = {},
+                 Action onDisappear = {});
     /// The same flight backwards.
-    void StartFrom(const QQuickItem* target, Action onAppear = {}, Action onTransition = {}, Action onDisappear = {});
+    void StartFrom(const QQuickItem* target, Action onAppear = {}, Action onTransition = {},
+                   Action onDisappear = {});
 
 signals:
     void changed();
@@ -37,7 +39,10 @@ private:
         Action done;
     };
 
-    QRectF RectOf(const QQuickItem* item) const { return item->mapRectToItem(parentItem(), item->boundingRect()); }
+    QRectF RectOf(const QQuickItem* item) const
+    {
+        return item->mapRectToItem(parentItem(), item->boundingRect());
+    }
     void Place(const QRectF& rect);
     void Fly(QRectF from, QRectF to, Action onAppear, Action onTransition, Action onDisappear);
     void PlayNextStep();

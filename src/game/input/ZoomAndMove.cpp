@@ -151,9 +151,13 @@ void ZoomAndMove::ZoomStep(bool zoomIn)
     const double scale = _camera.Scale();
     double step = 0;
     if (zoomIn)
-        step = IsAbove(limits.min, scale) ? limits.min : IsAbove(limits.tapZoom, scale) ? limits.tapZoom : limits.max;
+        step = IsAbove(limits.min, scale)       ? limits.min
+               : IsAbove(limits.tapZoom, scale) ? limits.tapZoom
+                                                : limits.max;
     else
-        step = IsAbove(scale, limits.max) ? limits.max : IsAbove(scale, limits.tapZoom) ? limits.tapZoom : limits.min;
+        step = IsAbove(scale, limits.max)       ? limits.max
+               : IsAbove(scale, limits.tapZoom) ? limits.tapZoom
+                                                : limits.min;
     PointZoom(_camera.Area().center(), step, 0);
 }
 

@@ -1,11 +1,10 @@
 // How ZoomAndMove reads the fingers and the wheel, frame by frame.
 
-#include "game/input/ZoomAndMove.h"
-
 #include "backend/boot/GLOBAL.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "framework/ui/ControlUtils.h"
+#include "game/input/ZoomAndMove.h"
 
 #include <QLineF>
 
