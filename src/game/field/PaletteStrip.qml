@@ -13,7 +13,7 @@ Item {
 
     // One row on a phone, two on a tall one, and a roomier row on a tablet.
     readonly property int rows: layout === StitchView.TallPhone ? 2 : 1
-    readonly property real gap: layout === StitchView.Tablet ? Theme.smallGap : 1
+    readonly property real leastPitch: cleaner.width + (layout === StitchView.Tablet ? 4 : -4)
 
     // Scrolls as little as it must from there to show the selected colour and its neighbours.
     function scrollFrom(position: real) {
@@ -48,14 +48,15 @@ Item {
         Grid {
             id: container
 
-            readonly property int fitting: Math.floor((scroll.width - x) / (cleaner.width + strip.gap))
+            // Half a button shows at the edge, as a sign that there are more.
+            readonly property int fitting: Math.max(1, Math.floor((scroll.width - x) / strip.leastPitch - 0.5))
             readonly property bool scrolls: children.length > fitting * strip.rows
 
             x: Theme.smallGap
             y: (strip.height - height) / 2
             columns: scrolls ? Math.ceil(children.length / strip.rows) : fitting
             flow: scrolls ? Grid.TopToBottom : Grid.LeftToRight
-            columnSpacing: strip.gap
+            columnSpacing: (scroll.width - x) / (fitting + 0.5) - cleaner.width
         }
         NumberAnimation on contentX {
             id: glide

@@ -16,10 +16,11 @@ ZoomAndMove {
     moveSpeed: 0.45
     moveTimeMax: 0.55
 
-    // Every picture of the catalogue is shown whole at the minimum, and one of 30 cells is readable so.
+    // Every picture of the catalogue is shown whole at the minimum.
     cellMinimumElasticPhysicalSize: 0.14
     cellMinimumPhysicalSize: 0.2
-    transitionEndSize: 0.1
+    // A glide to a cell zooms in this far: not at all on a board whose numbers can be read when it is whole.
+    transitionEndSize: Math.max(sizeInCells.width, sizeInCells.height) <= 36 ? 0.07 : 0.21
     tapZoomPhysicalSize: 0.26
     cellPhysicalSize: 0.44
     cellElasticPhysicalSize: 0.56

@@ -27,6 +27,7 @@ void ZoomAndMove::SetSizeInCells(QSize cells)
 {
     _sizeInCells = cells;
     _currentScale = 0;
+    emit sizeInCellsChanged();
     RecalculateBoundary(true);
 }
 

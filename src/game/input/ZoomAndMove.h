@@ -38,6 +38,7 @@ class ZoomAndMove : public Engine::Behaviour
     Q_PROPERTY(double tapZoomPhysicalSize MEMBER _tapZoomPhysicalSize NOTIFY settingsChanged FINAL)
     Q_PROPERTY(double transitionEndSize MEMBER _transitionEndSize NOTIFY settingsChanged FINAL)
 
+    Q_PROPERTY(QSize sizeInCells READ SizeInCells NOTIFY sizeInCellsChanged FINAL)
     Q_PROPERTY(QRectF boardRect READ BoardRect NOTIFY viewChanged FINAL)
 
 public:
@@ -94,6 +95,7 @@ signals:
     void OnZooming(double transition);
     /// Restricted mode kept the board from gliding to a cell off screen.
     void moveRefused();
+    void sizeInCellsChanged();
     void viewChanged();
     void settingsChanged();
 

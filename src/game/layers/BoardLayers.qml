@@ -55,8 +55,8 @@ Item {
         readonly property color highlightInkColor: Qt.darker(Theme.ink, 2)
         readonly property color mistakeColor: Theme.reward
 
-        readonly property real numbersAlpha: layers.ramp(layers.transition, 0.1, 0.6)
-                                             * layers.ramp(layers.cellPixels, 7, 11)
+        readonly property real numbersAlpha: layers.ramp(layers.transition, 0.05, 0.3)
+                                             * layers.ramp(layers.cellPixels, 8, 12)
         readonly property real greyAlpha: layers.hidden ? 0 : 0.3 + 0.15 * numbersAlpha
         readonly property real previewAlpha: layers.previewAlpha
         readonly property real detail: layers.ramp(layers.cellPixels, 3.5, 11)
