@@ -26,7 +26,7 @@ DrawEffect {
         playing.restart()
     }
 
-    NumberAnimation on time { id: playing; running: false; from: 0; to: 1; duration: 380 }
+    NumberAnimation { id: playing; target: effect; property: "time"; from: 0; to: 1; duration: 380 }
     AnimationEnd { id: end; normalizedTime: effect.time }
 
     Strand { id: stitchImage1; rotation: 45; pulled: effect.phase(0, 0.3) }
