@@ -4,7 +4,7 @@ import Brimlow.Game
 import Brimlow.Kit
 import Brimlow.Lobby
 
-// The lobby and the game field.
+// The lobby, and in its place the game field and the completion screen.
 MenuController {
     anchors.fill: parent
 
@@ -14,6 +14,9 @@ MenuController {
 
         ClassicObjectPool {}
         Backdrop {}
+        MenuView {
+            anchors.fill: parent
+        }
     }
 
     PatternTexture {}

@@ -7,7 +7,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Preferences.h"
+#include "framework/windows/PopUpManager.h"
 #include "game/records/WorkFileWork.h"
+#include "game/rules/StitchController.h"
 
 #include <QBuffer>
 
@@ -59,6 +61,7 @@ void MenuController::EndFirstSession()
     if (!UserManager::FirstSession() || Engine::Preferences::Has(kFirstSessionEndedKey))
         return;
     Engine::Console::Info("++++++++++++ FirstSession end");
+    StitchController::StartTutorialPattern = false;
     UserManager::SetFirstSession(false);
     Engine::Preferences::SetInt(kFirstSessionEndedKey, 1);
     AnalyticsManager::FirstSessionEnd(CurrentMeta.get());
@@ -153,6 +156,18 @@ void MenuController::BuyAlbum(int albumId, const PatternMetaPtr&)
 
 void MenuController::OpenStore() {}
 
-void MenuController::BackPressed() {}
+void MenuController::BackPressed()
+{
+    const auto ask = [](const QString& key, const QString& text, const std::function<void()>& agree) {
+        PopUpManager::ShowAlert(PopUpType::SystemMessage, key, false, text, 0, agree, [] {});
+    };
+    if (_isGame) {
+        ask("ExitToLobby", QT_TRANSLATE_NOOP("Terms", "Are you sure you want to exit to lobby?"),
+            Engine::Guarded(this, [this] { emit OnBackPressedEvent(); }));
+    } else {
+        ask("QuitGame", QT_TRANSLATE_NOOP("Terms", "Are you sure you want to quit the game?"),
+            Engine::App::Quit);
+    }
+}
 
 } // namespace Tessaly::Stitch::UI

@@ -4,6 +4,8 @@
 #include "engine/core/Console.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "game/builder/PatternTexture.h"
+#include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
 
 #include <algorithm>
@@ -86,9 +88,20 @@ void MenuController::OfferPattern(const Album& album, int patternId)
     BuyAlbum(album.Id, forAnAd ? GetPatternMeta(patternId) : nullptr);
 }
 
-void MenuController::Build(const PatternMetaPtr&, const Engine::TexturePtr&, const std::function<void(BuildEnd)>& done)
+void MenuController::Build(const PatternMetaPtr& meta, const Engine::TexturePtr& preview,
+                           const std::function<void(BuildEnd)>& done)
 {
-    done(BuildEnd::Failed);
+    if (!PatternTexture::Instance)
+        return done(BuildEnd::Failed);
+    const auto take = [this, meta, done, request = _openRequests](const PatternDataPtr& cells) {
+        if (cells)
+            _patternDataDictionary.insert(meta->PatternId, cells);
+        if (request != _openRequests)
+            done(BuildEnd::Overtaken);
+        else
+            done(cells ? BuildEnd::Built : BuildEnd::Failed);
+    };
+    PatternTexture::Instance->CreatePatternData(meta, Engine::Guarded(this, take), preview, true);
 }
 
 void MenuController::MakeCurrent(const PatternMetaPtr& meta, const PatternDataPtr& cells)
@@ -191,6 +204,7 @@ void MenuController::Gamecompleted()
 
     _isGame = false;
     emit OnGameCompletedEvent();
+    StitchController::StartTutorialPattern = false;
 }
 
 void MenuController::ClearDatasForCurrent()
@@ -211,6 +225,8 @@ std::optional<QString> MenuController::CurrentAlbumName(const QString& nameForCu
 
 void MenuController::ReportCompletion() const
 {
+    if (StitchController::StartTutorialPattern)
+        return AnalyticsManager::LogPatternCompleted("Tutorial", *CurrentMeta);
     if (const std::optional<QString> name = CurrentAlbumName("Custom"))
         AnalyticsManager::LogPatternCompleted(*name, *CurrentMeta);
 

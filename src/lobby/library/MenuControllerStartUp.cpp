@@ -3,6 +3,8 @@
 #include "backend/boot/GLOBAL.h"
 #include "backend/client/GSServer.h"
 #include "backend/config/GeneralGameConfig.h"
+#include "framework/windows/PopUpManager.h"
+#include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
 
 namespace Tessaly::Stitch::UI {
@@ -107,7 +109,9 @@ void MenuController::LoadTutorPattern()
     const auto start = [this](const PatternsList& reply) {
         for (const PatternMeta& meta : reply.patternsMeta)
             AddPattern(meta);
+        StitchController::StartTutorialPattern = true;
         OpenGame(kTutorialPatternId, {}, nullptr, true);
+        PopUpManager::ShowAlert(PopUpType::Tutorial, "Tutorial", true, " ", 0);
         CallLater(kTutorialSplashSeconds, DismissSplash);
     };
     GSServer::LoadMissingMeta<PatternsList>(kMetasEvent, {kTutorialPatternId}, Engine::Guarded(this, start),
