@@ -19,7 +19,7 @@ Item {
 
     FirebaseDependencies {}
     FirebaseCloudMessagingManager {}
-    FirebaseRemoteConfigManager { ServiceClassBinder {} }
+    FirebaseRemoteConfigManager { onInitActions: remotePacing.visible = true; ServiceClassBinder {} }
 
     AnalyticsHub {
         platformConfigs: [
@@ -40,5 +40,24 @@ Item {
         id: promos
 
         promoConfigs: PopupPromo { placement: "patternFinished"; popup: "RateUsPopup"; oneTimeForSession: true }
+    }
+    PopupPromoPacer {
+        id: pacer
+
+        everyNthPattern: 4
+        quietSeconds: 1.2
+        // The player has answered the game's own request for a review.
+        untilPreference: "ReviewDone"
+
+        onMomentCame: promos.CheckPromo("patternFinished")
+
+        // It applies its values once, so it wakes only when they have been fetched.
+        FirebaseRemoteJsonObject {
+            id: remotePacing
+
+            visible: false
+            targetComponent: pacer
+            remoteConfigVar: "PopupPromoPacing"
+        }
     }
 }

@@ -153,8 +153,8 @@ TEST_F(GameEventsTest, TheLaunchedGameReportsThroughTheModuleAndTheHub)
     Launch();
     ASSERT_TRUE(AdvanceUntil([] { return Names("firebase").contains("pl_scene_changed"); }, 20));
     Advance(1);
-    EXPECT_THAT(Names("firebase"),
-                testing::IsSupersetOf({"app_open", "pl_platform_android", "pl_session_start_1"}));
+    EXPECT_THAT(Names("firebase"), testing::IsSupersetOf({"app_open", "pl_platform_android",
+                                                          "pl_session_start_1", "app_ready_firstsession"}));
     EXPECT_THAT(Names("appsflyer"), Contains("pl_platform_android"));
 
     const QByteArray deviceId = Platform::Get<Platform::IDevice>().UniqueIdentifier().toUtf8();

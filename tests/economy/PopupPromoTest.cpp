@@ -1,8 +1,13 @@
+#include "economy/ads/IAdsManager.h"
 #include "economy/popuppromos/PopupPromoManager.h"
+#include "economy/popuppromos/PopupPromoPacer.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/windows/PopUpManager.h"
+#include "lobby/library/MenuController.h"
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
-#include "support/GameTest.h"
+#include "support/OnlineTest.h"
 
 using namespace Tessaly;
 
@@ -75,6 +80,42 @@ TEST_F(PopupPromoTest, TheFastFlowFollowsEachChoiceAtOnce)
     EXPECT_FALSE(Find("storeReviewButton") || Find("confirmRatingButton"));
     Press("star5");
     EXPECT_TRUE(Find("storeReviewButton"));
+}
+
+class PopupPromoPacingTest : public OnlineTest
+{
+protected:
+    /// Plays another pattern to its end and comes back to the lobby.
+    void FinishPattern()
+    {
+        Stitch::UI::MenuController* lobby = Stitch::UI::MenuController::instance;
+        lobby->OpenGame(lobby->GetPatternsByState(PatternStates::Clear).at(0)->PatternId, {}, nullptr, true);
+        ASSERT_TRUE(AdvanceUntil([&] { return lobby->IsGame(); }));
+        lobby->Gamecompleted();
+        lobby->OpenLobby();
+    }
+};
+
+TEST_F(PopupPromoPacingTest, TheRatingIsAskedForOnlyInAQuietLobbyAfterEveryFewPatterns)
+{
+    backend.ClearPromotions();
+    LaunchAs(Player::Returning);
+    ServiceLocator::Get<Ads::IAdsManager>()->DisableAd();
+    auto* pacer = Engine::FindInChildren<Promo::PopupPromoPacer>(Engine::Stage::Instance().Canvas());
+    pacer->setProperty("everyNthPattern", 2);
+
+    FinishPattern();
+    EXPECT_FALSE(WaitFor("RateUsPopup", 2));
+
+    FinishPattern();
+    PopUpManager::ShowAlert(PopUpType::SystemMessage, "news", false, "The game's own window");
+    EXPECT_FALSE(WaitFor("RateUsPopup", 2));
+    PopUpManager::Close();
+    EXPECT_FALSE(WaitFor("RateUsPopup", 2)) << "nor does it follow on the window's heels";
+
+    FinishPattern();
+    FinishPattern();
+    EXPECT_TRUE(WaitFor("RateUsPopup", 2));
 }
 
 } // namespace

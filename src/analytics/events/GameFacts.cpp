@@ -2,6 +2,7 @@
 
 #include "backend/account/UserManager.h"
 #include "economy/promos/PromoManager.h"
+#include "game/rules/StitchController.h"
 #include "platform/IBackend.h"
 #include "platform/Services.h"
 
@@ -24,7 +25,7 @@ bool IsFirstSession()
 
 bool IsTutorialPattern()
 {
-    return false;
+    return Tessaly::Stitch::StitchController::StartTutorialPattern;
 }
 
 Wallet Balances()
