@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Brimlow.Engine
 import Brimlow.Kit
 import Brimlow.Lobby
 
@@ -79,33 +78,32 @@ TutorialPageWindow {
                 duration: Theme.ease
                 easing.type: Easing.OutCubic
             }
-            Item {
+            MouseArea {
+                property real lastX
+                property real lastStep
+                property real lastMoved
+
                 parent: mLoopListView
                 anchors.fill: parent
 
-                DragHandler {
-                    property real startX
-                    property real velocity
-
-                    target: null
-                    yAxis.enabled: false
-
-                    onActiveChanged: {
-                        if (active) {
-                            snap.stop();
-                            startX = mLoopListView.contentX;
-                        } else {
-                            const page = mLoopListView.nearestPage;
-                            tutorial.OnEndDrag(velocity, page, page * mLoopListView.pitch - mLoopListView.contentX);
-                        }
-                    }
-                    onTranslationChanged: {
-                        if (active) {
-                            velocity = centroid.velocity.x;
-                            mLoopListView.contentX = startX - activeTranslation.x / Stage.canvasScale;
-                        }
-                    }
+                onPressed: mouse => {
+                    snap.stop();
+                    lastX = mouse.x;
+                    lastStep = 0;
                 }
+                onPositionChanged: mouse => {
+                    lastStep = mouse.x - lastX;
+                    lastX = mouse.x;
+                    lastMoved = Date.now();
+                    mLoopListView.contentX -= lastStep;
+                }
+                onReleased: {
+                    // A move comes once a frame, and a finger that rests slows the swipe down.
+                    const velocity = 1000 * lastStep / Math.max(16, Date.now() - lastMoved);
+                    const page = mLoopListView.nearestPage;
+                    tutorial.OnEndDrag(velocity, page, page * mLoopListView.pitch - mLoopListView.contentX);
+                }
+                onCanceled: snap.restart()
             }
         }
         Row {
