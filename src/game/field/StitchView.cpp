@@ -78,7 +78,7 @@ void StitchView::UpdatePatternTextures(const PatternDataPtr& data)
     CreatePalette(data->Palette);
     // Before the first colour is selected, or a shield that it has long had would fly in.
     SetSafeColors();
-    WrongPixel({});
+    UpdateMistakes();
     _zoomAndMove->SetSizeInCells({data->Width, data->Height});
     _minimap->Init();
 }
@@ -86,6 +86,11 @@ void StitchView::UpdatePatternTextures(const PatternDataPtr& data)
 void StitchView::WrongPixel(const std::optional<PixelData>& cell)
 {
     _lastWrongPixel = cell ? cell->MapPosition : QPoint();
+    UpdateMistakes();
+}
+
+void StitchView::UpdateMistakes()
+{
     _mistakes = _controller->TotalMistakes();
     emit changed();
 }

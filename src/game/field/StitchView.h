@@ -86,6 +86,7 @@ private:
     void GameStarted();
     void UpdatePatternTextures(const PatternDataPtr& data);
     void WrongPixel(const std::optional<PixelData>& cell);
+    void UpdateMistakes();
     void OnZoom(double transition);
 
     void CreatePalette(const std::vector<Engine::Color32>& palette);

@@ -73,6 +73,7 @@ Item {
         width: Math.min(layers.boardRect.right, layers.width) - x
         height: Math.min(layers.boardRect.bottom, layers.height) - y
         visible: numbers.texture !== null
+        blending: false
         fragmentShader: "qrc:/assets/shaders/board.frag.qsb"
     }
 
