@@ -16,6 +16,9 @@ MenuController {
         Backdrop {}
         MenuView {
             anchors.fill: parent
+            lobby: tabs
+
+            Lobby { id: tabs }
         }
     }
 

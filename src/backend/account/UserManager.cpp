@@ -182,17 +182,18 @@ void UserManager::UseShield(int patternId, int colorId, Action success, Action f
     GSServer::UseShield(patternId, colorId, Guarded(instance, shielded), Guarded(instance, refused));
 }
 
-void UserManager::BuyAlbum(int albumId)
+void UserManager::BuyAlbum(int albumId, Action success, Action faild)
 {
     if (!IsReady() || std::ranges::count(Info().scriptData.albumsOwned, albumId) > 0)
         return;
-    const auto bought = [](int id, int coins) {
+    const auto bought = [success = std::move(success)](int id, int coins) {
         instance->myInfo.currencies.Coins = coins;
         instance->myInfo.scriptData.albumsOwned.push_back(id);
         emit Events()->onAlbumBought(id);
         instance->AccountDetatilsUpdate();
+        CallIfSet(success);
     };
-    GSServer::BuyAlbum(albumId, Guarded(instance, bought), {});
+    GSServer::BuyAlbum(albumId, Guarded(instance, bought), std::move(faild));
 }
 
 void UserManager::PatternComplete(int patternId, int rewardAmount, Action success, Action faild)

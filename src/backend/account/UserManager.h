@@ -63,7 +63,7 @@ public:
     static void ImportAprove(int amount, Action success = {}, Action faild = {});
     static void BuyBombs(Action success = {}, Action faild = {});
     static void UseShield(int patternId, int colorId, Action success = {}, Action faild = {});
-    static void BuyAlbum(int albumId);
+    static void BuyAlbum(int albumId, Action success = {}, Action faild = {});
     /// These two leave it to the caller to tell the views, when it shows the reward.
     static void PatternComplete(int patternId, int rewardAmount, Action success = {}, Action faild = {});
     static void ShareComplete(Action success = {}, Action faild = {});

@@ -7,7 +7,7 @@ namespace Tessaly::UI {
 
 /// A viewport whose strip of slots follows a swipe, gives at its ends and snaps to a slot. A slot is as
 /// wide as this item.
-class PageScroller : public SwipeArea
+class PageScroller : public Tessaly::UI::SwipeArea
 {
     Q_OBJECT
     QML_ELEMENT

@@ -13,20 +13,20 @@ namespace Tessaly::UI {
 class SwipeArea : public Engine::Behaviour
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
 
 public:
     explicit SwipeArea(QQuickItem* parent = nullptr);
-
-protected:
-    virtual void OnDrag() { dragging = true; }
-    virtual void OnBeginDrag() { dragging = true; }
-    virtual void OnEndDrag() { dragging = false; }
 
     /// Whether a press that began inside the area is still down.
     bool IsPressed() const { return _pressedAt.has_value(); }
     /// The first finger's x in this item, as it is in this frame.
     std::optional<double> FingerX() const;
+
+protected:
+    virtual void OnDrag() { dragging = true; }
+    virtual void OnBeginDrag() { dragging = true; }
+    virtual void OnEndDrag() { dragging = false; }
 
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -11,6 +11,7 @@
 #include "game/completion/Congratulations.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
+#include "lobby/tabs/LobbyTabView.h"
 
 namespace Tessaly::Stitch::UI {
 namespace {
@@ -131,6 +132,8 @@ void MenuView::OpenLobby()
         Engine::Preferences::SetInt(kTutorialEndedKey, 1);
         PromoManager::CheckPlacement("Lobby");
     }
+    if (auto* tabs = qobject_cast<LobbyTabView*>(_lobby))
+        tabs->OpenDefaultTab();
 }
 
 } // namespace Tessaly::Stitch::UI

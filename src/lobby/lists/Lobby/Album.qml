@@ -1,0 +1,4 @@
+import Brimlow.Lobby
+
+// The album card as the object pool hands it out.
+AlbumCard {}

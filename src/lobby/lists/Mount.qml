@@ -1,0 +1,29 @@
+import QtQuick
+import Brimlow.Kit
+
+// Holds a picture on a card. Its rim is drawn over the picture's edge, which rounds the corners.
+Item {
+    id: mount
+
+    default property alias picture: opening.data
+    readonly property real rim: 7
+    property color paper: Theme.sunken
+
+    // Not the default property, which belongs to whoever uses the mount.
+    children: [
+        Rectangle {
+            id: opening
+
+            anchors.fill: parent
+            anchors.margins: mount.rim - 0.5
+            color: mount.paper
+        },
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border.color: Theme.surface
+            border.width: mount.rim
+        }
+    ]
+}

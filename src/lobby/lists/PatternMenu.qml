@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import Brimlow.Kit
+import Brimlow.Lobby
+
+// The menu of a pattern that is begun or finished.
+PatternMenuView {
+    id: menu
+
+    objectName: "PatternMenu"
+    anchors.fill: parent
+    visible: open || frame.presence > 0
+    pattern: transformPattern
+    showPreviewIfDone: true
+
+    WindowFrame {
+        id: frame
+
+        open: menu.open
+        title: menu.completed ? qsTr("Finished") : qsTr("In progress")
+
+        onCloseRequested: menu.Close()
+
+        Item {
+            id: transformContainer
+
+            Layout.fillWidth: true
+            implicitHeight: 340
+
+            PatternPicture {
+                id: transformPattern
+
+                anchors.centerIn: parent
+                width: Math.min(transformContainer.width, transformContainer.height * menu.aspect)
+                height: width / menu.aspect
+                view: menu
+            }
+        }
+        PushButton {
+            objectName: "continueButton"
+            Layout.fillWidth: true
+            visible: !menu.completed
+            iconName: "play-fill"
+            text: qsTr("Continue")
+
+            onClicked: menu.OnContinue()
+        }
+        PushButton {
+            objectName: "shareButton"
+            Layout.fillWidth: true
+            visible: menu.completed
+            iconName: "share-fill"
+            text: qsTr("Share")
+
+            onClicked: menu.OnShare()
+        }
+        RowLayout {
+            spacing: Theme.smallGap
+
+            MenuAction { objectName: "renewButton"; iconName: "arrow-counterclockwise"; text: qsTr("Start again"); onClicked: menu.OnRenew() }
+            MenuAction {
+                objectName: "clearButton"
+                visible: menu.enableClear
+                iconName: "eraser-fill"
+                text: qsTr("Clear")
+
+                onClicked: menu.OnClear()
+            }
+        }
+    }
+
+    component MenuAction: Pressable {
+        id: menuAction
+
+        property string iconName
+
+        Layout.fillWidth: true
+        implicitWidth: 100
+        implicitHeight: 82
+
+        background: Rectangle { radius: Theme.radius; color: Theme.actionTint }
+
+        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 14; name: menuAction.iconName; color: Theme.action }
+        Label {
+            x: Theme.smallGap
+            y: 48
+            width: menuAction.width - 2 * x
+            text: menuAction.text
+            color: Theme.action
+            font.pixelSize: Theme.captionSize
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "lobby/lists/PatternPictureView.h"
+
+namespace Tessaly::Stitch::UI {
+
+/// The menu of one pattern: continue, start again, clear, share or save it.
+class PatternMenuView : public Tessaly::Stitch::UI::PatternPictureView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The template eases out after it.
+    Q_PROPERTY(bool open MEMBER _open NOTIFY changed FINAL)
+    Q_PROPERTY(bool enableClear MEMBER _enableClear NOTIFY changed FINAL)
+    /// The pattern's width over its height, at which the template fits it into its frame.
+    Q_PROPERTY(double aspect READ Aspect NOTIFY changed FINAL)
+    Q_PROPERTY(QQuickItem* pattern MEMBER _transformPattern NOTIFY settingsChanged FINAL)
+
+public:
+    void Open(const PatternMetaPtr& meta, bool enableClear);
+    Q_INVOKABLE void Close();
+
+    Q_INVOKABLE void OnContinue();
+    Q_INVOKABLE void OnRenew();
+    Q_INVOKABLE void OnClear();
+    Q_INVOKABLE void OnShare();
+
+    double Aspect() const;
+
+signals:
+    void settingsChanged();
+
+private:
+    bool _open = false;
+    bool _enableClear = false;
+    QQuickItem* _transformPattern = nullptr;
+};
+
+} // namespace Tessaly::Stitch::UI

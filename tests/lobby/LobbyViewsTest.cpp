@@ -1,0 +1,267 @@
+#include "backend/account/UserManager.h"
+#include "engine/time/Time.h"
+#include "lobby/library/MenuController.h"
+#include "lobby/lists/AlbumsScrollList.h"
+#include "lobby/lists/MenuCategoryElementView.h"
+#include "lobby/lists/PatternElementView.h"
+#include "lobby/lists/PatternView.h"
+#include "lobby/tabs/LobbyTabView.h"
+#include "support/AnalyticsLog.h"
+#include "support/OnlineTest.h"
+
+using namespace Tessaly::Stitch::UI;
+using testing::ElementsAre;
+
+namespace {
+
+class LobbyViewsTest : public OnlineTest
+{
+protected:
+    static constexpr int kFirstStitches = 1;
+    static constexpr int kInBloom = 3;
+    static constexpr int kFarAway = 5;
+    static constexpr int kSmallPattern = 101;
+
+    void SetUp() override
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        ASSERT_TRUE(AdvanceUntil([] { return Library()->GetPatternMeta(kSmallPattern) != nullptr; }));
+        Advance(0.5);
+    }
+
+    static MenuController* Library() { return MenuController::instance; }
+
+    void Go(const QString& path)
+    {
+        Press(path);
+        Advance(0.6);
+    }
+
+    /// Hands the lobby the same catalogue again, with one album changed.
+    void ChangeAlbum(int albumId, const std::function<void(Album&)>& change)
+    {
+        CategoryAlbumStructure catalogue;
+        for (const auto& [id, category] : Library()->GetCategories())
+            catalogue.categories.push_back(category);
+        catalogue.albums = Library()->GetAlbums(catalogue.categories.front().Id);
+        change(*std::ranges::find(catalogue.albums, albumId, &Album::Id));
+        Library()->SetCategoriesAndAlbums(catalogue, false);
+        emit Library()->OnCategoryUpdated();
+        emit Library()->OnAlbumsSetted();
+        Step();
+    }
+
+    static int CountEvents(const QString& name)
+    {
+        return static_cast<int>(AnalyticsLog("firebase").filter(name).size());
+    }
+};
+
+TEST_F(LobbyViewsTest, TheBottomBarSwitchesTabsAndTheLastPressWins)
+{
+    EXPECT_EQ(TextOf("Lobby/title"), "Brimlow");
+    Tap(CentreOf(Find("importTabButton")));
+    Tap(CentreOf(Find("myWorkButton")));
+    Advance(0.6);
+    EXPECT_EQ(TextOf("Lobby/title"), "My work");
+    EXPECT_TRUE(Find("myWorkTab/emptyState"));
+    EXPECT_FALSE(Find("importTab") || Find("catalogueTab"));
+
+    // Going back to the tab that is fading out must not leave it faded.
+    Tap(CentreOf(Find("profileButton")));
+    Tap(CentreOf(Find("myWorkButton")));
+    Advance(0.6);
+    EXPECT_EQ(Find("myWorkTab")->parentItem()->opacity(), 1);
+
+    // After a game the lobby is on its first tab, and on no other.
+    auto* lobby = Find<LobbyTabView>("Lobby");
+    lobby->OnOpenGame();
+    lobby->setVisible(true);
+    EXPECT_TRUE(Find("catalogueTab"));
+    EXPECT_FALSE(Find("myWorkTab"));
+}
+
+TEST_F(LobbyViewsTest, CardsFollowTheirAlbumsAndCountADiscountDown)
+{
+    EXPECT_EQ(TextOf("First Stitches/price"), "Free");
+    EXPECT_EQ(TextOf("In Bloom/price"), "300");
+    EXPECT_EQ(TextOf("In Bloom/partialOwned"), "2 Pics");
+
+    constexpr qint64 kLeft = 26 * 3600 + 3 * 60 + 5;
+    ChangeAlbum(kInBloom, [](Album& album) {
+        album.HasDiscount = album.HasEndDiscount = true;
+        album.NewPrice = 120;
+        album.discountEndTime = Engine::Time::UtcNow().toSecsSinceEpoch() + kLeft;
+    });
+    EXPECT_EQ(TextOf("In Bloom/price"), "120");
+    EXPECT_EQ(TextOf("In Bloom/oldPrice"), "300");
+    EXPECT_TRUE(AdvanceUntil([this] { return TextOf("In Bloom/saleIcon").startsWith("26h 2m "); }));
+
+    ChangeAlbum(kInBloom,
+                [](Album& album) { album.discountEndTime = Engine::Time::UtcNow().toSecsSinceEpoch() + 2; });
+    Advance(4);
+    EXPECT_EQ(TextOf("In Bloom/price"), "300");
+    EXPECT_FALSE(Find("In Bloom/saleIcon") || Find("In Bloom/oldPrice"));
+}
+
+TEST_F(LobbyViewsTest, AnAlbumIsBoughtOnlyWhenTheBackendAgrees)
+{
+    Go("In Bloom");
+    EXPECT_EQ(CountEvents("album_click"), 1);
+    EXPECT_TRUE(Find("pattern302/avalibleForAdsButton"));
+    EXPECT_FALSE(Find("pattern301/avalibleForAdsButton"));
+
+    // The game still believes in 300 coins.
+    backend.SetWallet({.Coins = 10});
+    Go("buyButton");
+    EXPECT_FALSE(Find("albumConfirm"));
+    EXPECT_EQ(CountEvents("buy_album"), 0);
+
+    SetWallet({.Coins = 350});
+    Go("buyButton");
+    EXPECT_TRUE(Find("albumConfirm"));
+    EXPECT_EQ(CountEvents("buy_album"), 1);
+    EXPECT_EQ(backend.GetWallet().Coins, 50);
+
+    // The back key leaves the panel, then the page, and asks nothing about quitting.
+    PressBack();
+    Advance(0.6);
+    EXPECT_FALSE(Find("albumConfirm") || Find("buyButton") || Find("pattern302/avalibleForAdsButton"));
+    PressBack();
+    Advance(0.6);
+    EXPECT_FALSE(Find("InsideAlbum") || Find("SystemMessage"));
+    EXPECT_EQ(TextOf("In Bloom/patternCount"), "0 of 5 done");
+    Go("myWorkButton");
+    Go("AlbumsTab");
+    EXPECT_TRUE(Find("myWorkTab/In Bloom"));
+}
+
+TEST_F(LobbyViewsTest, TilesShowTheirSizeAndKeepASecret)
+{
+    Library()->OpenAlbum(*Library()->GetAlbumById(kFarAway));
+    Advance(0.6);
+    auto* tile = Find<PatternView>("pattern501");
+    for (const auto& [width, height, size] :
+         {std::tuple(99, 101, "S"), std::tuple(100, 100, "M"), std::tuple(200, 100, "L")}) {
+        tile->SetDifficulty(width, height);
+        EXPECT_EQ(TextOf("pattern501/size"), size);
+    }
+    EXPECT_TRUE(tile->Preview());
+
+    Wheel({270, 600}, -5);
+    Advance(0.6);
+    ASSERT_TRUE(Find("pattern505"));
+    EXPECT_FALSE(Find<PatternView>("pattern505")->Preview());
+}
+
+TEST_F(LobbyViewsTest, APatternCompletedElsewhereShowsSoUntilItIsCleared)
+{
+    UserManager::PatternComplete(kSmallPattern, 100);
+    ASSERT_TRUE(AdvanceUntil([] { return UserManager::Info().RewardForPatternGiven(kSmallPattern); }));
+    Go("First Stitches");
+    EXPECT_TRUE(Find("pattern101/completeIcon"));
+    EXPECT_TRUE(AdvanceUntil([] { return Library()->GetPatternData(kSmallPattern) != nullptr; }));
+
+    Go("pattern101/menuButton");
+    EXPECT_FALSE(Find("continueButton"));
+    Go("PatternMenu/clearButton");
+    EXPECT_FALSE(Find("PatternMenu"));
+
+    Relaunch();
+    Go("First Stitches");
+    EXPECT_FALSE(Find("pattern101/completeIcon"));
+    EXPECT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::Clear);
+}
+
+TEST_F(LobbyViewsTest, ABegunPatternIsInMyWorkAndItsMenuStartsItAgain)
+{
+    Go("First Stitches");
+    Press("pattern101");
+    ASSERT_TRUE(AdvanceUntil([] { return Library()->IsGame(); }));
+    EXPECT_EQ(CountEvents("Open_Pattern_clicked"), 1);
+    Library()->UpdateGame({{.Id = 0, .ColorId = Library()->CurrentPatternData->Pixels[0]}});
+    Library()->OpenLobby();
+    Go("InsideAlbum/backButton");
+
+    Go("myWorkButton");
+    Go("pattern101/menuButton");
+    PressBack();
+    Advance(0.6);
+    EXPECT_FALSE(Find("PatternMenu"));
+
+    Go("pattern101/menuButton");
+    Go("renewButton");
+    EXPECT_TRUE(Library()->IsGame());
+    EXPECT_EQ(Library()->CurrentProgress->pixels[0], -1);
+}
+
+TEST_F(LobbyViewsTest, TheImportButtonTakesTheFirstSlot)
+{
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    Library()->CreateCustomPattern({30, 20}, 2, Engine::Texture::FromImage(photo));
+    ASSERT_TRUE(AdvanceUntil([] { return Library()->IsGame(); }));
+    Library()->OpenLobby();
+
+    Go("importTabButton");
+    const QQuickItem* button = Find("importButton");
+    const QQuickItem* tile = Find("pattern100000");
+    ASSERT_TRUE(button && tile);
+    EXPECT_EQ(button->size(), QSizeF(tile->width(), tile->width()));
+    EXPECT_GT(tile->x(), button->x() + button->width());
+}
+
+TEST_F(LobbyViewsTest, ARowOfTilesGlidesAndSpringsBackToItsEdge)
+{
+    auto* row = Make<MenuCategoryElementView>(R"(MenuCategoryElementView {
+        id: row
+        width: 540; height: 246
+        viewport: row; elementRoot: root; scroll: area
+        SwipeArea { id: area; anchors.fill: parent; Item { id: root } }
+    })");
+    row->InnerSetElementAction = [](const PatternMetaPtr& meta, PatternView* tile) {
+        tile->SetPattern(meta, {}, -1, false);
+    };
+    row->UpdateElement(kFirstStitches);
+
+    Drag({100, 100}, {400, 100});
+    EXPECT_GT(row->RootPosition(), 0);
+    Advance(0.5);
+    EXPECT_EQ(row->RootPosition(), 0);
+
+    Drag({520, 100}, {20, 100}, 6);
+    Advance(2);
+    EXPECT_EQ(row->RootPosition(), 540 - 6 * 246);
+    EXPECT_EQ(row->GetElementIfExists(5)->objectName(), "pattern106");
+}
+
+TEST_F(LobbyViewsTest, APlainListKeepsACardForEachAlbum)
+{
+    auto* list = Make<AlbumsScrollList>("AlbumsScrollList { content: cards; Column { id: cards } }");
+    const QQuickItem* cards = list->childItems().first();
+    list->Init();
+    for (const int category : {1, 2}) {
+        list->SetAlbums(Library()->GetAlbums(category));
+        EXPECT_EQ(cards->childItems().size(), std::ssize(Library()->GetAlbums(category)));
+    }
+    list->setVisible(false);
+    Step();
+    EXPECT_THAT(cards->childItems(), testing::IsEmpty());
+}
+
+TEST_F(GameTest, ATileTellsATapFromAHold)
+{
+    auto* tile = Make<PatternElementView>("PatternElementView { width: 200; height: 200 }");
+    QList<bool> holds;
+    tile->PatternClickAction = [&](bool isHold) { holds.append(isHold); };
+    for (const double seconds : {0.1, 1.0}) {
+        Touch({{100, 100}});
+        Advance(seconds);
+        Touch({});
+        Advance(0.5);
+    }
+    EXPECT_THAT(holds, ElementsAre(false, true));
+}
+
+} // namespace
