@@ -5,6 +5,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "platform/Services.h"
 #include "platform/desktop/ads/HouseAds.h"
+#include "support/BoardPlayer.h"
 #include "support/GameTest.h"
 #include "support/HouseAdPlayer.h"
 
@@ -73,6 +74,28 @@ TEST_F(AdsServiceTest, AWatchedAdSucceedsOnceAndOneClosedEarlyFails)
     PressBack();
     Advance(1);
     EXPECT_THAT(outcomes, ElementsAre("success", "failure", "failure"));
+}
+
+TEST_F(AdsServiceTest, AFullScreenAdKeepsTouchesAndTheBackKeyFromTheBoard)
+{
+    Start();
+    BoardPlayer player(*this);
+    player.Start(BoardPlayer::Stripes({8, 8}, 1));
+    player.Select(0);
+    player.Reveal({4, 4});
+    int operations = 0;
+    QObject listener;
+    QObject::connect(&player.Controller(), &Tessaly::Stitch::StitchController::OnCellDrawn, &listener,
+                     [&] { ++operations; });
+
+    ads->ShowInterstitial({});
+    Advance(0.5);
+    Tap(player.PositionOf({4, 4}));
+    PressBack();
+    Advance(0.5);
+    EXPECT_EQ(operations, 0);
+    player.TapCell({4, 4});
+    EXPECT_EQ(operations, 1);
 }
 
 TEST_F(AdsServiceTest, AShowHasOneOutcomeWhateverTheOrderOfTheCallbacks)

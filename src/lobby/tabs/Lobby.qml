@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brimlow.Economy
 import Brimlow.Framework
 import Brimlow.Kit
 import Brimlow.Lobby
@@ -84,6 +85,12 @@ LobbyTabView {
                     objTab: myWork
                     title: qsTr("My work")
                     iconName: "heart"
+                }
+                Item {
+                    Layout.fillHeight: true
+                    implicitWidth: promo.width
+
+                    PromoButton { id: promo; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.smallGap }
                 }
                 NavigationButton {
                     objectName: "importTabButton"

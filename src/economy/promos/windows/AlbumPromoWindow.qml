@@ -26,11 +26,13 @@ PromoView {
             implicitHeight: 280
             color: view.discount ? Theme.rewardTint : Theme.actionTint
 
-            Card { anchors.centerIn: parent; width: 224; height: 224; radius: 8; rotation: 7 }
+            Card { anchors.fill: mount; radius: 8; rotation: 6 }
             Card {
+                id: mount
+
                 anchors.centerIn: parent
-                width: 232
-                height: 232
+                width: albumIcon.width + 20
+                height: albumIcon.height + 20
                 radius: 8
 
                 TextureView {

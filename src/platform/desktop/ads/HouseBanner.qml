@@ -21,6 +21,8 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width - 2 * Theme.gap, 540)
         spacing: Theme.gap
+        // The strip is lower, in canvas units, on a tablet.
+        scale: Math.min(1, banner.height / 60)
 
         Art { name: content.artName; size: 48 }
         ColumnLayout {

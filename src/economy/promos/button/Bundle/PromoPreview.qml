@@ -23,7 +23,8 @@ Item {
             anchors.verticalCenterOffset: -3
             width: 56
             height: 56
-            sourceSize: Qt.size(Math.ceil(width * Stage.canvasScale), Math.ceil(height * Stage.canvasScale))
+            sourceSize.width: Math.ceil(width * Stage.canvasScale)
+            sourceSize.height: Math.ceil(height * Stage.canvasScale)
             fillMode: Image.PreserveAspectFit
             source: preview.pictures.icon ?? ""
 

@@ -1,0 +1,302 @@
+#include "backend/account/UserManager.h"
+#include "economy/promos/PromoManager.h"
+#include "engine/core/Preferences.h"
+#include "framework/windows/PopUpManager.h"
+#include "platform/ILinkOpener.h"
+#include "platform/Services.h"
+#include "platform/desktop/notifications/DesktopNotifications.h"
+#include "support/AnalyticsLog.h"
+#include "support/HouseAdPlayer.h"
+#include "support/OnlineTest.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr qint64 kMinute = 60;
+constexpr qint64 kHour = 60 * kMinute;
+
+struct RecordingOpener : Platform::ILinkOpener
+{
+    void Open(const QString& address) override { opened << address; }
+    QStringList opened;
+};
+
+class PromotionsTest : public OnlineTest
+{
+protected:
+    /// A promotion of the place "Test" in the generic window.
+    static PromoData Promo(const QString& id)
+    {
+        return {.Id = id, .PrefabName = "FanPagePromo", .PlacesToShow = {"Test"}, .ShowAddBefore = false};
+    }
+
+    void LaunchWith(const std::vector<PromoData>& promos)
+    {
+        backend.ClearPromotions();
+        for (const PromoData& promo : promos)
+            backend.SetProperty("Promos", promo.Id, Engine::ToJson(promo));
+        _promos = promos;
+        LaunchAs(Player::Returning);
+    }
+
+    static void Arm()
+    {
+        if (PromoManager::instance->LastPlacement().isEmpty())
+            PromoManager::CheckPlacement("Lobby");
+    }
+
+    /// Announces the place, closes the window that comes, and answers with the id of its promotion.
+    QString ShownAt(const QString& place)
+    {
+        Arm();
+        Advance(0.1);
+        PromoManager::CheckPlacement(place);
+        if (!PopUpManager::IsShowing())
+            return {};
+        PopUpManager::Close();
+        const auto lastShown = [](const PromoData& promo) {
+            const PromoMeta* meta = PromoManager::GetPromoMeta(promo);
+            return meta ? meta->lastShown : 0;
+        };
+        return std::ranges::max(_promos, {}, lastShown).Id;
+    }
+
+    /// Opens one of the shipped promotions from the lobby's button.
+    void OpenFromButton(const QString& caption)
+    {
+        ASSERT_TRUE(AdvanceUntil([&] { return TextOf("promoButton/caption") == caption; }, 60));
+        Press("promoButton");
+    }
+
+    static QStringList OnTheButton()
+    {
+        QStringList ids;
+        for (const PromoData& promo : PromoManager::GetPromosForPlace("InLobbyPreview"))
+            ids << promo.Id;
+        return ids;
+    }
+
+private:
+    std::vector<PromoData> _promos;
+};
+
+// Placements
+
+TEST_F(PromotionsTest, TheFirstLobbyOnlyArmsThePlacements)
+{
+    PromoData promo = Promo("Any");
+    promo.PlacesToShow = {"Lobby", "GamePause"};
+    LaunchWith({promo});
+    for (const char* place : {"GamePause", "Lobby"}) {
+        PromoManager::CheckPlacement(place);
+        EXPECT_FALSE(PopUpManager::IsShowing() || Find("BannerAd")) << place;
+    }
+    EXPECT_EQ(ShownAt("Lobby"), "Any");
+    EXPECT_TRUE(Find("BannerAd"));
+    EXPECT_EQ(ShownAt("EnterPattern"), "");
+    EXPECT_FALSE(Find("BannerAd"));
+}
+
+TEST_F(PromotionsTest, TheLeastRecentlyShownWinsAndThenThePriority)
+{
+    PromoData high = Promo("High");
+    high.Priority = 5;
+    LaunchWith({Promo("Low"), high});
+    EXPECT_THAT(QStringList({ShownAt("Test"), ShownAt("Test"), ShownAt("Test")}),
+                ElementsAre("High", "Low", "High"));
+    Relaunch();
+    EXPECT_EQ(ShownAt("Test"), "Low");
+}
+
+TEST_F(PromotionsTest, EachLimitHoldsForAsLongAsItShould)
+{
+    const auto at = [](const QString& id, void (*limit)(PromoData&)) {
+        PromoData promo = Promo(id);
+        promo.PlacesToShow = {id};
+        limit(promo);
+        return promo;
+    };
+    const std::vector promos{
+        at("PerRun", [](PromoData& promo) { promo.ShowsPerSession = 1; }),
+        at("Hourly", [](PromoData& promo) { promo.ShowPeriodInMinutes = 60; }),
+        at("ForADay",
+           [](PromoData& promo) {
+               promo.hasTimerAfterShow = true;
+               promo.hoursAvailable = 24;
+           }),
+        at("Once", [](PromoData& promo) { promo.OneTimeOnly = true; }),
+        at("Newcomer", [](PromoData& promo) { promo.firstSessionRequire = true; }),
+        at("Later", [](PromoData& promo) { promo.DaysAfterInstall = 1; }),
+    };
+    const auto shown = [&] {
+        QStringList ids;
+        for (const PromoData& promo : promos)
+            ids << ShownAt(promo.Id);
+        return ids.join(' ').simplified();
+    };
+    LaunchWith(promos);
+    EXPECT_EQ(shown(), "PerRun Hourly ForADay Once");
+    PromoManager::PromoUsed(promos[3]);
+    EXPECT_EQ(shown(), "ForADay");
+    for (const PromoData& promo : promos)
+        EXPECT_EQ(PromoManager::GetPromosForPlace(promo.Id).empty(),
+                  promo.Id == "Once" || promo.Id == "Later");
+
+    Clock().MoveCalendar(25 * kHour);
+    Relaunch();
+    EXPECT_EQ(shown(), "PerRun Hourly Later");
+}
+
+TEST_F(PromotionsTest, AnInterstitialComesBeforeOrAfterAWindowOnlyWhenAskedFor)
+{
+    PromoData promo = Promo("Any");
+    promo.PlacesToShow = {"GamePause"};
+    promo.ShowAdOnCancel = true;
+    LaunchWith({promo});
+    for (int pause = 0; pause < 4; ++pause)
+        EXPECT_EQ(ShownAt("GamePause"), "Any");
+    EXPECT_FALSE(Find("InterstitialAd"));
+
+    // The shipped table swallows the first two requests.
+    for (int cancel = 0; cancel < 3; ++cancel) {
+        PauseFor(4 * kMinute);
+        Press("FanPagePromo/laterButton");
+    }
+    CloseInterstitial(*this);
+    PauseFor(2 * kMinute);
+    EXPECT_FALSE(PopUpManager::IsShowing());
+}
+
+TEST_F(PromotionsTest, AnIdThatIsAPathNamesNoFile)
+{
+    LaunchWith({Promo("../Escaped")});
+    EXPECT_EQ(ShownAt("Test"), "../Escaped");
+    EXPECT_FALSE(
+        QDirIterator(options.dataFolder, {"Escaped*"}, QDir::Files, QDirIterator::Subdirectories).hasNext());
+}
+
+// The shipped promotions
+
+TEST_F(PromotionsTest, TheLobbyOpensUndisturbedAndTheBannerLeavesItsControlsFree)
+{
+    LaunchAs(Player::Returning);
+    Engine::Preferences::SetInt("tutorial_ended", 1);
+    Relaunch();
+    Advance(5);
+    EXPECT_FALSE(PopUpManager::IsShowing() || Find("InterstitialAd") || Find("BannerAd"));
+
+    PromoManager::CheckPlacement("AlbumClose");
+    Advance(0.5);
+    const QQuickItem* lowest = Find("profileButton");
+    EXPECT_LE(lowest->mapToScene({0, lowest->height()}).y(), Find("BannerAd")->mapToScene({}).y() + 0.5);
+}
+
+TEST_F(PromotionsTest, TheButtonTurnsFromTheSecondPromotionOn)
+{
+    LaunchAs(Player::Returning);
+    ASSERT_TRUE(WaitFor("promoButton"));
+    QStringList captions;
+    for (int turn = 0; turn < 7; ++turn) {
+        captions << TextOf("promoButton/caption");
+        Advance(8.05);
+    }
+    EXPECT_THAT(captions, ElementsAre("Offer", "Free", "Gift", "Invite", "Fans", "Sale", "Offer"));
+}
+
+TEST_F(PromotionsTest, TheSpecialOfferPaysOnceAndOnlyForAWatchedAd)
+{
+    LaunchAs(Player::Returning);
+    SetWallet({});
+    OpenFromButton("Offer");
+    Press("SpecialOffer/watchButton");
+    SkipRewardedAd(*this);
+    EXPECT_EQ(backend.GetWallet().Coins, 0);
+
+    Press("SpecialOffer/watchButton");
+    WatchRewardedAd(*this);
+    EXPECT_EQ(backend.GetWallet().Coins, 200);
+    EXPECT_FALSE(PopUpManager::IsShowing());
+    EXPECT_THAT(OnTheButton(), Not(Contains("SpecialOffer")));
+    EXPECT_EQ(
+        AnalyticsLog("firebase").filter(QRegularExpression("^(Promo_Shown|Promo_Used|ad_watched) ")).size(),
+        3);
+}
+
+TEST_F(PromotionsTest, ASpecialOfferThatRunsOutClosesAndStaysAway)
+{
+    LaunchAs(Player::Returning);
+    OpenFromButton("Offer");
+    EXPECT_TRUE(AdvanceUntil([this] { return TextOf("SpecialOffer/timerText") == "23h 59m 57s"; }));
+    Clock().MoveCalendar(24 * kHour);
+    Advance(1.5);
+    EXPECT_FALSE(Find("SpecialOffer"));
+    EXPECT_THAT(OnTheButton(), Not(Contains("SpecialOffer")));
+}
+
+TEST_F(PromotionsTest, TheAlbumOnSaleIsBoughtAtItsDiscount)
+{
+    LaunchAs(Player::Returning);
+    SetWallet({.Coins = 260});
+    OpenFromButton("Sale");
+    EXPECT_EQ(TextOf("SaleAlbumPromo/title"), "Sweet Shop");
+    EXPECT_EQ(TextOf("SaleAlbumPromo/discountPercentText"), "-37%");
+    EXPECT_EQ(TextOf("SaleAlbumPromo/oldPrice"), "400");
+    Press("SaleAlbumPromo/buyButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return !Find("SaleAlbumPromo"); }));
+    EXPECT_EQ(backend.GetWallet().Coins, 10);
+
+    PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::SaleAlbum), {});
+    EXPECT_TRUE(TextOf("SaleAlbumPromo/timerText").startsWith("Time left 71h 5"));
+    Press("SaleAlbumPromo/buyButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return !Find("SaleAlbumPromo"); }));
+    EXPECT_THAT(UserManager::Info().scriptData.albumsOwned, Not(Contains(5)));
+}
+
+TEST_F(PromotionsTest, ThreeAdsWithAWaitBetweenThemUnlockTheNewAlbum)
+{
+    LaunchAs(Player::Returning);
+    Advance(1);
+    for (int watched = 0; watched < 3; ++watched) {
+        ASSERT_THAT(OnTheButton(), Contains("AlbumByAd"));
+        PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::AlbumByAdd), {});
+        EXPECT_EQ(TextOf("AlbumByAdPromo/watchButton"), QString("Watch a video (%1/3)").arg(watched));
+        Press("AlbumByAdPromo/watchButton");
+        WatchRewardedAd(*this);
+        EXPECT_THAT(OnTheButton(), Not(Contains("AlbumByAd")));
+        Clock().MoveCalendar(10 * kMinute);
+    }
+    EXPECT_THAT(UserManager::Info().scriptData.albumsOwned, Contains(6));
+}
+
+TEST_F(PromotionsTest, RatingAndNotificationsAreAskedForFromTheSecondDayUntilAnswered)
+{
+    LaunchAs(Player::Returning);
+    Arm();
+    PromoManager::CheckPlacement("PatternComplete");
+    EXPECT_FALSE(PopUpManager::IsShowing());
+
+    Clock().MoveCalendar(24 * kHour);
+    Relaunch();
+    const auto& opener = Platform::Provide<Platform::ILinkOpener, RecordingOpener>();
+    Arm();
+    PromoManager::CheckPlacement("PatternComplete");
+    Press("RateUs/confirmButton");
+    EXPECT_THAT(opener.opened, ElementsAre("market://details?id=" + Engine::App::Identifier()));
+    EXPECT_THAT(PromoManager::GetPromosForPlace("PatternComplete"), IsEmpty());
+
+    PauseFor(4 * kMinute);
+    Press("NotificationPermission/confirmButton");
+    Press("AppDetailsSheet/notificationsToggle");
+    EXPECT_FALSE(Platform::DesktopNotifications::IsAllowed());
+    PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::NotificationPermission), {});
+    EXPECT_FALSE(PopUpManager::IsShowing());
+}
+
+} // namespace
