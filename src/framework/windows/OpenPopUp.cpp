@@ -1,0 +1,69 @@
+#include "framework/windows/OpenPopUp.h"
+
+#include "framework/ui/CanvasResizingForTablet.h"
+#include "framework/windows/PopUpManager.h"
+#include "platform/ILinkOpener.h"
+#include "platform/IPermissions.h"
+#include "platform/Services.h"
+
+namespace {
+
+void Open(PopUpType type, std::function<void()> agree = {}, std::function<void()> cancel = {})
+{
+    PopUpManager::ShowAlert(type, ToString(type), false, " ", 0, std::move(agree), std::move(cancel));
+}
+
+void DoNothing() {}
+
+} // namespace
+
+void OpenPopUp::OpenShop([[maybe_unused]] bool openBoosterShop)
+{
+    Open(CanvasResizingForTablet::HasTabletShape() ? PopUpType::ShopV2 : PopUpType::Shop);
+}
+
+void OpenPopUp::OpenSettings()
+{
+    Open(PopUpType::Settings);
+}
+
+void OpenPopUp::OpenSupport()
+{
+    Open(PopUpType::Support);
+}
+
+void OpenPopUp::OpenRateUs() {}
+
+void OpenPopUp::OpenImport()
+{
+    using Platform::IPermissions;
+    if (Platform::Get<IPermissions>().Request(IPermissions::kCamera) == Platform::PermissionState::Granted)
+        Open(PopUpType::Import);
+    else
+        OpenCameraPermission();
+}
+
+void OpenPopUp::OpenCameraPermission()
+{
+    Open(PopUpType::CameraPermission);
+}
+
+void OpenPopUp::OpenTutorial()
+{
+    Open(PopUpType::Tutorial);
+}
+
+void OpenPopUp::ShowDaily()
+{
+    Open(PopUpType::Daily, {}, DoNothing);
+}
+
+void OpenPopUp::OpenLanguageSelect()
+{
+    Open(PopUpType::LanguageSelect, DoNothing, DoNothing);
+}
+
+void OpenPopUp::OpenURL(const QString& url)
+{
+    Platform::Get<Platform::ILinkOpener>().Open(url);
+}
