@@ -4,9 +4,11 @@
 #include "framework/windows/PopUpManager.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAnalytics.h"
+#include "platform/desktop/DesktopAndroidBridge.h"
 #include "platform/desktop/DesktopAudio.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopLinkOpener.h"
+#include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/ads/HouseAds.h"
 #include "platform/desktop/backend/DesktopBackend.h"
 #include "platform/desktop/backend/DesktopWebLoader.h"
@@ -26,6 +28,8 @@ void ProvideDesktopServices(const Options& options)
 {
     Provide<IDevice, DesktopDevice>(options.platformName);
     Provide<IAudio, DesktopAudio>();
+    Provide<IAndroidBridge, DesktopAndroidBridge>();
+    Provide<IPermissions, DesktopPermissions>();
     Provide<ISystemSettings, DesktopSystemSettings>();
     Provide<ILocalNotifications, DesktopNotifications>();
     Provide<IAdMediation, HouseAds>();

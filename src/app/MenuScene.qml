@@ -13,6 +13,7 @@ MenuController {
         anchors.fill: parent
 
         ClassicObjectPool {}
+        InputView {}
         Backdrop {}
         MenuView {
             anchors.fill: parent

@@ -10,6 +10,7 @@ import Brimlow.Kit
 Item {
     anchors.fill: parent
 
+    CanvasResizingForTablet {}
     GLOBAL {
         // The user manager comes before the backend client, so that it hears of the first login.
         generalModules: [assets, audio, user, backend, firebase, facebook]
@@ -27,6 +28,7 @@ Item {
     GamePromos { id: promos; parrentForExtraWindows: extraWindows }
     FrameworkServices {}
 
+    SceneLoader {}
     Splash {
         id: splash
 
@@ -40,5 +42,5 @@ Item {
         }
     }
     WindowQueue {}
-    Item { id: extraWindows; anchors.fill: parent }
+    Item { id: extraWindows; z: 1; anchors.fill: parent }
 }

@@ -40,7 +40,7 @@ Engine::Routine DelayActivator::Activate()
 
 bool InputView::OnBackKey()
 {
-    if (auto* controller = Engine::FindInParents<MenuController>(this))
+    if (auto* controller = Engine::FindInParents<Tessaly::Stitch::UI::MenuController>(this))
         controller->BackPressed();
     return false;
 }

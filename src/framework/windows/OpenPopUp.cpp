@@ -1,7 +1,9 @@
 #include "framework/windows/OpenPopUp.h"
 
+#include "economy/promos/PromoManager.h"
 #include "framework/ui/CanvasResizingForTablet.h"
 #include "framework/windows/PopUpManager.h"
+#include "lobby/tutorial/TutorialPageWindow.h"
 #include "platform/ILinkOpener.h"
 #include "platform/IPermissions.h"
 #include "platform/Services.h"
@@ -32,7 +34,10 @@ void OpenPopUp::OpenSupport()
     Open(PopUpType::Support);
 }
 
-void OpenPopUp::OpenRateUs() {}
+void OpenPopUp::OpenRateUs()
+{
+    PromoManager::RateUs("button");
+}
 
 void OpenPopUp::OpenImport()
 {
@@ -50,6 +55,7 @@ void OpenPopUp::OpenCameraPermission()
 
 void OpenPopUp::OpenTutorial()
 {
+    TutorialPageWindow::OpenedInTutorialPattern = true;
     Open(PopUpType::Tutorial);
 }
 
