@@ -23,7 +23,7 @@ StitchController {
         cleaner: threads.cleaner
         palleteContainer: threads.container
         cellContainer: cellContainer
-        sheldTransform: boosterSlot
+        sheldTransform: boosters.shieldButton
         gameGroup: gameGroup
         animatedOpener: opener
         textureTransition: textureTransition
@@ -39,6 +39,8 @@ StitchController {
 
         transformBoundaries: boardArea
         transformContainer: cellContainer
+
+        onMoveRefused: modes.restrictedMode.ShowInfoField("ON")
     }
     BackKeyHandler { onPressed: view.OnExit() }
 
@@ -145,8 +147,10 @@ StitchController {
 
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
+                        visible: !view.progressBarShown
                         value: controller.percent / 100
                     }
+                    MilestoneBar { id: progressBarPanel; anchors.fill: parent; visible: view.progressBarShown }
                 }
                 IconButton {
                     id: helpButton
@@ -177,9 +181,14 @@ StitchController {
                     height: 70
 
                     // The boosters, then the one that an ad gives.
-                    Row { id: boosterSlot; anchors.verticalCenter: parent.verticalCenter }
-                    // The play modes.
-                    Row { id: modeSlot; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+                    Row {
+                        id: boosterSlot
+
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        BoosterBar { id: boosters; windowContainer: boosterWindows }
+                    }
+                    ModeBar { id: modes; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }
                 PaletteStrip {
                     id: threads
@@ -192,6 +201,7 @@ StitchController {
             }
         }
     }
+    Item { id: boosterWindows; anchors.fill: parent }
     TextureTransition {
         id: textureTransition
 

@@ -3,10 +3,13 @@
 #include "backend/account/UserManager.h"
 #include "backend/firebase/FirebaseRemoteConfigExtension.h"
 #include "economy/ads/IAdsManager.h"
+#include "economy/promos/PromoManager.h"
 #include "engine/input/Input.h"
 #include "engine/time/Job.h"
 #include "engine/time/Time.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/windows/PopUpManager.h"
 #include "game/input/ZoomAndMove.h"
 
 namespace Tessaly::Stitch {
@@ -72,6 +75,7 @@ Engine::Routine StitchController::Start()
     co_await Engine::Seconds(kTutorialFillDelay);
     if (*StartTutorialPattern) {
         AutoStitchOnTutorial();
+        Tessaly::UI::ZoomAndMove::CanTouch = !PopUpManager::IsShowing();
     }
 }
 
@@ -113,6 +117,10 @@ void StitchController::OnFrame()
         return;
     if (!Engine::Input::Instance().Touches().isEmpty())
         _inactivity.Restart();
+    if (PopUpManager::IsShowing())
+        _inactivity.Restart();
+    if (_inactivity.Tick(Engine::Time::RealDelta()))
+        PromoManager::CheckPlacement("GamePause");
 }
 
 void StitchController::SetColor(int colorId)
@@ -159,7 +167,8 @@ void StitchController::ColorSelected(int colorId)
 
 void StitchController::MistakesChanged(bool made)
 {
-    Q_UNUSED(made)
+    if (made)
+        AudioManager::PlayFx(SoundsTypes::Mistake);
     emit OnWrongCell(LastMistake());
 }
 
