@@ -8,7 +8,7 @@ WindowView {
     id: view
 
     objectName: "SystemMessage"
-    topColrs: ["hoop", "star", "bell", "shield"]
+    topColrs: ["bell", "hoop", "star", "shield"]
 
     WindowFrame {
         artName: view.topArt

@@ -160,6 +160,10 @@ StitchController {
                     flat: true
                     iconName: "question-circle"
                     text: qsTr("How to play")
+
+                    onClicked: windows.OpenTutorial()
+
+                    OpenPopUp { id: windows }
                 }
             }
 

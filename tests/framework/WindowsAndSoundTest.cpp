@@ -1,0 +1,265 @@
+#include "engine/core/Preferences.h"
+#include "engine/time/Time.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/MusicManager.h"
+#include "framework/windows/OpenPopUp.h"
+#include "framework/windows/PopUpManager.h"
+#include "game/input/ZoomAndMove.h"
+#include "platform/IPermissions.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopAudio.h"
+#include "support/GameTest.h"
+
+#include <QMetaEnum>
+
+using Tessaly::UI::ZoomAndMove;
+using testing::ElementsAre;
+
+namespace {
+
+/// The desktop's audio, with a list of what was played.
+class HeardAudio : public Platform::DesktopAudio
+{
+public:
+    struct Source : Platform::IAudioSource
+    {
+        Source(HeardAudio& owner, std::unique_ptr<IAudioSource> source)
+            : audio(owner), real(std::move(source))
+        {
+        }
+
+        void Play(const QString& clip, bool loop) override
+        {
+            real->Play(clip, loop);
+            if (real->IsPlaying())
+                audio.played.append(clip);
+            audio.sources[clip] = this;
+        }
+        void SetPaused(bool paused) override { real->SetPaused(paused); }
+        void Stop() override { real->Stop(); }
+        bool IsPlaying() const override { return real->IsPlaying(); }
+        double Volume() const override { return real->Volume(); }
+        void SetVolume(double volume) override { real->SetVolume(volume); }
+
+        HeardAudio& audio;
+        std::unique_ptr<IAudioSource> real;
+    };
+
+    std::unique_ptr<Platform::IAudioSource> MakeSource() override
+    {
+        return std::make_unique<Source>(*this, DesktopAudio::MakeSource());
+    }
+    QStringList TakePlayed() { return std::exchange(played, {}); }
+
+    QStringList played;
+    QMap<QString, Source*> sources;
+};
+
+class WindowQueueTest : public GameTest
+{
+protected:
+    WindowQueueTest() { Make("WindowQueue {}"); }
+
+    static void Say(const QString& key, const QString& text, int priority = 0,
+                    std::function<void()> agree = {}, std::function<void()> cancel = {})
+    {
+        PopUpManager::ShowAlert(PopUpType::SystemMessage, key, false, text, priority, std::move(agree),
+                                std::move(cancel));
+    }
+
+    /// The messages in the order in which they are shown.
+    QStringList ConfirmAll()
+    {
+        QStringList texts;
+        while (PopUpManager::IsShowing() && !HasFailure()) {
+            Advance(0.3);
+            texts.append(TextOf("messageTxt"));
+            Press("confirmBTN");
+        }
+        return texts;
+    }
+};
+
+TEST_F(WindowQueueTest, ShowsOneWindowAtATimeByPriorityAndThenByPlace)
+{
+    ZoomAndMove::CanTouch = true;
+    Say("open", "open");
+    Say("open", "dropped with its namesake");
+    Say("a", "replaced");
+    Say("b", "b", -2);
+    Say("c", "c", 3);
+    Say("d", "d", 7);
+    Say("a", "a");
+    Say("", "no key");
+    PopUpManager::ShowAlert(PopUpType::GDPR, "missing", false, " ", 3);
+    EXPECT_FALSE(*ZoomAndMove::CanTouch);
+
+    EXPECT_THAT(ConfirmAll(), ElementsAre("open", "c", "d", "a", "b"));
+    EXPECT_TRUE(*ZoomAndMove::CanTouch);
+    Advance(0.3);
+    EXPECT_FALSE(Find("SystemMessage"));
+}
+
+TEST_F(WindowQueueTest, EachWayOutRunsOneAction)
+{
+    const struct
+    {
+        QString control;
+        bool withCancel;
+        QString expected;
+    } cases[] = {{"confirmBTN", true, "agree"},
+                 {"declineBTN", true, "cancel"},
+                 {"closeButton", false, "agree"},
+                 {"back", true, "cancel"}};
+    for (const auto& [control, withCancel, expected] : cases) {
+        QString ran;
+        const std::function<void()> cancel = [&] { ran += "cancel"; };
+        Say(
+            "key", "text", 0, [&] { ran += "agree"; }, withCancel ? cancel : nullptr);
+        Advance(0.3);
+        EXPECT_EQ(Find("declineBTN") != nullptr, withCancel);
+        control == "back" ? PressBack() : Press(control);
+        Advance(0.3);
+        EXPECT_EQ(ran, expected);
+        EXPECT_FALSE(PopUpManager::IsShowing());
+    }
+}
+
+TEST_F(WindowQueueTest, AnActionThatClosesItsWindowLeavesTheNextOneOpen)
+{
+    Say("first", "first", 0, PopUpManager::Close);
+    Say("second", "second");
+    EXPECT_THAT(ConfirmAll(), ElementsAre("first", "second"));
+}
+
+TEST_F(WindowQueueTest, TheToastCountsGameTimeAndANewOneStartsAfresh)
+{
+    PopUpManager::ShowInfoField("one", 2);
+    Advance(1.5);
+    PopUpManager::ShowInfoField("two", 2);
+    Engine::Time::SetScale(0);
+    Advance(3);
+    Engine::Time::SetScale(1);
+    Advance(1.9);
+    EXPECT_EQ(TextOf("toast/infoText"), "two");
+    Advance(0.5);
+    EXPECT_FALSE(Find("toast"));
+}
+
+TEST_F(WindowQueueTest, TheOpenersFollowTheScreenAndThePermission)
+{
+    struct Refusal : Platform::IPermissions
+    {
+        Platform::PermissionState Request(const QString&) override
+        {
+            return Platform::PermissionState::ShouldAsk;
+        }
+    };
+    for (const QString name : {"Shop", "ShopV2", "Import", "CameraPermission"})
+        AddTemplate(name, "WindowView { objectName: '" + name + "' }");
+    const auto opens = [this](const QString& name) {
+        const bool open = Find(name) != nullptr;
+        PressBack();
+        Advance(0.3);
+        return open;
+    };
+
+    OpenPopUp::OpenShop(false);
+    EXPECT_TRUE(opens("Shop"));
+    Resize({768, 1024});
+    OpenPopUp::OpenShop(false);
+    EXPECT_TRUE(opens("ShopV2"));
+    OpenPopUp::OpenImport();
+    EXPECT_TRUE(opens("Import"));
+    Platform::Provide<Platform::IPermissions, Refusal>();
+    OpenPopUp::OpenImport();
+    EXPECT_TRUE(opens("CameraPermission"));
+}
+
+class SoundTest : public WindowQueueTest
+{
+protected:
+    SoundTest() { Start(); }
+
+    void Start()
+    {
+        audio = &Platform::Provide<Platform::IAudio, HeardAudio>();
+        Make<AudioManager>("GameAudio {}")->Init();
+    }
+
+    HeardAudio* audio = nullptr;
+};
+
+TEST_F(SoundTest, EveryEffectHasAClipAndDropsOthersWhileItPlays)
+{
+    for (int type = 1; type <= static_cast<int>(SoundsTypes::Completed); ++type) {
+        audio->TakePlayed();
+        AudioManager::PlayFx(static_cast<SoundsTypes>(type));
+        AudioManager::PlayFx(SoundsTypes::Zoom);
+        const QStringList played = audio->TakePlayed();
+        ASSERT_THAT(played, ElementsAre(QMetaEnum::fromType<SoundsTypes>().valueToKey(type)));
+        ASSERT_TRUE(AdvanceUntil([&] { return !audio->sources[played.first()]->IsPlaying(); }, 3));
+    }
+}
+
+TEST_F(SoundTest, AControlClicksUnlessItSetsOffAnotherEffect)
+{
+    Say("key", "text");
+    Make("Item { PushButton { objectName: 'plain' } }");
+    Advance(1);
+    Press("plain");
+    Advance(1);
+    Press("confirmBTN");
+    Advance(1);
+    EXPECT_THAT(audio->played, ElementsAre("Menu", "show_window", "Click_1", "remove_4"));
+}
+
+TEST_F(SoundTest, MusicCrossFadesInASecondAndThenTheOldChannelStops)
+{
+    Advance(1.1);
+    AudioManager::PlayMusic(MusicTypes::InGame);
+    Advance(0.25);
+    EXPECT_NEAR(audio->sources["InGame"]->Volume(), 0.25, 0.03);
+    EXPECT_NEAR(audio->sources["Menu"]->Volume(), 0.75, 0.03);
+    Advance(0.8);
+    EXPECT_EQ(audio->sources["InGame"]->Volume(), 1);
+    EXPECT_FALSE(audio->sources["Menu"]->IsPlaying());
+}
+
+TEST_F(SoundTest, TheSwitchesSilenceAtOnceAndHoldForTheNextRun)
+{
+    AudioManager::MuteSounds(true);
+    AudioManager::MuteMusic(true);
+    EXPECT_FALSE(audio->sources["Menu"]->IsPlaying());
+
+    Open();
+    Start();
+    AudioManager::PlayFx(SoundsTypes::Stitch);
+    AudioManager::PlayMusic(MusicTypes::InGame);
+    AudioManager::MuteMusic(false);
+    EXPECT_THAT(audio->played, ElementsAre("Menu"));
+    EXPECT_EQ(Engine::Preferences::GetInt("MusicEnabled"), 1);
+}
+
+TEST_F(SoundTest, APlaylistGoesRoundAndFaultyRequestsLeaveItPlaying)
+{
+    auto* music = Make<Tessaly::Music::MusicManager>(R"(MusicManager {
+        playOnAwakeID: 0
+        MusicPlaylist { tracks: ["star_1", "star_2"]; playlist: [1, 9, 0] }
+        MusicPlaylist {}
+    })");
+    audio->TakePlayed();
+    Step();
+    for (const int id : {-1, 5, 1, 0})
+        music->StartPlaylist(id);
+    ASSERT_TRUE(AdvanceUntil([&] { return audio->played.size() == 3; }));
+    EXPECT_THAT(audio->played, ElementsAre("star_2", "star_1", "star_2"));
+    EXPECT_EQ(console.Count("MusicController : playlist 5 not found"), 1);
+    EXPECT_EQ(console.Count("MusicController : playlist"), 4);
+
+    music->Pause();
+    Advance(3);
+    EXPECT_EQ(audio->played.size(), 3);
+}
+
+} // namespace
