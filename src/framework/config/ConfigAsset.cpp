@@ -2,9 +2,9 @@
 
 #include "backend/client/GSServer.h"
 #include "backend/firebase/FirebaseRemoteConfigExtension.h"
-#include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "game/records/WorkFileWork.h"
 
 #include <QScopedValueRollback>
 
@@ -13,15 +13,7 @@ using Engine::Json;
 
 namespace {
 
-Json ReadJsonFile(const QString& path)
-{
-    return Json::Parse(Engine::Files::Read(path).value_or(QByteArray())).value_or(Json());
-}
-
-QString LocalPath(const QString& name)
-{
-    return Engine::App::DataFolder() + "/LocalScriptable/" + name + ".json";
-}
+constexpr const char* kLocalFolder = "LocalScriptable";
 
 } // namespace
 
@@ -46,14 +38,19 @@ void ConfigAsset::Load()
 
 void ConfigAsset::LoadFromLocal()
 {
-    _localRead = Take(ReadJsonFile(LocalPath(_name)));
+    const std::optional<QString> text = WorkFileWork::LoadFile(kLocalFolder, _name);
+    if (!text)
+        return;
+    _localRead = Take(Json::Parse(text->toUtf8()).value_or(Json()));
     if (_localRead)
         RaiseChanged();
+    else
+        WorkFileWork::SetAside(kLocalFolder, _name);
 }
 
 void ConfigAsset::Save() const
 {
-    std::ignore = Engine::Files::Write(LocalPath(_name), Held().Dump());
+    WorkFileWork::WriteFile(Held().Text(), kLocalFolder, _name);
 }
 
 std::optional<QString> ConfigAsset::RemoteValue(const QString& key)
