@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brimlow.Economy
 import Brimlow.Kit
 import Brimlow.Lobby
 
@@ -18,6 +19,14 @@ Card {
         width: offer.album.forSale ? details.implicitHeight + 2 * Theme.gap : 112
         texture: offer.album.cover
         hidden: offer.album.coverHidden
+    }
+    Pressable {
+        objectName: "coverButton"
+        anchors.fill: cover
+        visible: offer.album.forSale
+        text: qsTr("About this album")
+
+        onClicked: offer.album.OpenBuyAlbumWindow()
     }
     ColumnLayout {
         id: details
@@ -57,15 +66,25 @@ Card {
 
             onClicked: offer.album.BuyCurrentAlbum()
         }
-        PushButton {
+        RewardedButton {
+            id: ads
+
             objectName: "canBeWatchedOut"
             Layout.fillWidth: true
             visible: offer.album.canBeWatchedOut
-            kind: PushButton.Quiet
-            artName: "video"
+            adsActionType: AdsManagerStich.AdsLocations.AlbumBuy
+            hasTimer: true
             text: qsTr("Watch ads %1").arg(offer.album.adAmountText)
 
-            onClicked: offer.album.OpenBuyAlbumWindow()
+            onSuccess: offer.album.AdsWatched()
+
+            Label {
+                anchors.fill: parent
+                visible: !ads.reachable
+                text: qsTr("Go online to unlock it with ads.")
+                color: Theme.mutedInk
+                font.pixelSize: Theme.captionSize
+            }
         }
     }
 }

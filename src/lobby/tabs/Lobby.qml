@@ -47,6 +47,12 @@ LobbyTabView {
             id: header
 
             title: lobby.title
+            middle: Item {
+                width: 72
+                height: 68
+
+                PromoButton { anchors.centerIn: parent; scale: 0.76 }
+            }
             trailing: IconButton {
                 objectName: "settingsButton"
                 iconName: "gear-fill"
