@@ -9,11 +9,10 @@ AlbumView {
     id: card
 
     readonly property real inset: 14
-    readonly property real footHeight: 72
 
     objectName: albumName
     width: 246
-    height: width + footHeight
+    height: width + 72
 
     DateTimeListener { onValueChange: card.Timer() }
     Pressable {
@@ -38,7 +37,7 @@ AlbumView {
                 iconName: "camera-video-fill"
                 text: card.partialOwnedText
                 color: Theme.gold
-                ink: Theme.look.shadow
+                ink: Theme.shadow
             }
         }
         Column {
@@ -78,7 +77,7 @@ AlbumView {
 
             x: card.inset
             y: cover.height - 2
-            width: card.width - 2 * x
+            width: card.width - 2 * x - (oldPrice.visible ? oldPrice.width + Theme.gap : 0)
             height: 30
             text: qsTranslate("Terms", card.albumName)
             wrapMode: Text.NoWrap
@@ -86,22 +85,27 @@ AlbumView {
             minimumPixelSize: Theme.captionSize
             elide: Text.ElideRight
         }
+        Label {
+            id: oldPrice
+
+            objectName: "oldPrice"
+            x: card.width - width - card.inset - Theme.smallGap
+            anchors.baseline: name.baseline
+            anchors.baselineOffset: 4
+            visible: card.forSale && card.discounted
+            text: card.oldPrice
+            color: Theme.reward
+            font.pixelSize: Theme.captionSize
+            font.strikeout: true
+        }
         RowLayout {
             x: card.inset
             y: name.y + name.height + 2
-            width: name.width
+            width: card.width - 2 * x
             height: 30
             spacing: 6
 
             AlbumCount { Layout.fillWidth: true; album: card }
-            Label {
-                objectName: "oldPrice"
-                visible: card.forSale && card.discounted
-                text: card.oldPrice
-                color: Theme.mutedInk
-                font.pixelSize: Theme.captionSize - 2
-                font.strikeout: true
-            }
             Tag {
                 objectName: "price"
                 visible: !card.bought && (card.forSale || !progress.visible)

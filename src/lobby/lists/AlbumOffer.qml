@@ -72,7 +72,7 @@ Card {
             objectName: "canBeWatchedOut"
             Layout.fillWidth: true
             visible: offer.album.canBeWatchedOut
-            adsActionType: AdsManagerStich.AdsLocations.AlbumBuy
+            adsActionType: AdsManagerStich.AlbumBuy
             hasTimer: true
             text: qsTr("Watch ads %1").arg(offer.album.adAmountText)
 

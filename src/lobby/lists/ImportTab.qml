@@ -53,7 +53,7 @@ ImportListView {
             y: (patterns.height + button.height - height) / 2
             visible: list.patternCount === 0
             artName: "wand"
-            text: qsTr("Turn a photo of your own into a pattern. Your patterns are kept here.")
+            text: qsTr("Turn a photo of your own into a pattern.")
         }
     }
 }

@@ -20,6 +20,7 @@ Mount {
         anchors.fill: parent
         visible: !mount.view.hidden
         texture: mount.view.preview
+        region: mount.view.previewRegion
         opacity: mount.view.inProgress ? 0.28 : 1
         mipmap: true
     }

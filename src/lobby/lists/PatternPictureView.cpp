@@ -8,6 +8,7 @@ void PatternPictureView::LoadPictures()
 {
     // The old pictures must outlive the bindings that still point at them.
     const auto old = std::pair(std::exchange(_preview, {}), std::exchange(_progress, {}));
+    _previewRegion = {};
     if (PatternTexture* pictures = PatternTexture::Instance; pictures && Meta) {
         if (Meta->PatternState != PatternStates::Clear)
             _progress = pictures->GetProgress(Meta);

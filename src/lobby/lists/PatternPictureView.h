@@ -15,6 +15,8 @@ class PatternPictureView : public Engine::Behaviour
     /// Whether the picture stays beneath the stitches of a completed pattern.
     Q_PROPERTY(bool showPreviewIfDone MEMBER _showPreviewIfDone NOTIFY changed FINAL)
     Q_PROPERTY(Engine::Texture* preview READ Preview NOTIFY changed FINAL)
+    /// The texels of the picture to show; empty for all.
+    Q_PROPERTY(QRect previewRegion MEMBER _previewRegion NOTIFY changed FINAL)
     /// The stitches are a region of a texture that many patterns share.
     Q_PROPERTY(Engine::Texture* progress READ Progress NOTIFY changed FINAL)
     Q_PROPERTY(QRect progressRegion READ ProgressRegion NOTIFY changed FINAL)
@@ -38,6 +40,8 @@ signals:
 
 protected:
     void LoadPictures();
+
+    QRect _previewRegion;
 
 private:
     bool _showPreviewIfDone = false;

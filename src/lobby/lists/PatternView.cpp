@@ -113,6 +113,16 @@ void PatternView::SetDifficulty(int width, int height)
     emit changed();
 }
 
+void PatternView::SetRatio()
+{
+    _previewRegion = {};
+    if (Preview() && Meta->Hidden && Meta->Width > 0) {
+        const double share = width() / Preview()->Width();
+        _previewRegion.setSize({qRound(width()), qRound(share * Preview()->Height() * Meta->Height / Meta->Width)});
+    }
+    emit changed();
+}
+
 void PatternView::ActiveNewIcon(bool active)
 {
     if (std::exchange(_newIcon, active) != active)

@@ -42,6 +42,8 @@ public:
     /// Has the cells of a pattern that was completed elsewhere built, so that its stitches can be shown.
     void UpdateInSeconds();
     void SetDifficulty(int width, int height);
+    /// Shows no more of a hidden pattern's picture than fits at its own size.
+    Q_INVOKABLE void SetRatio();
     void ActiveNewIcon(bool active);
     void ActiveInProgressIcon(bool active);
     void ActiveCompleteIcon(bool active);

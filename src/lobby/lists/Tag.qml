@@ -14,6 +14,9 @@ Rectangle {
     implicitHeight: 30
     radius: height / 2
     color: Theme.action
+    // A white pill may lie on a white part of its picture.
+    border.color: Theme.outline
+    border.width: Qt.colorEqual(color, Theme.surface) ? 1 : 0
 
     Row {
         id: row

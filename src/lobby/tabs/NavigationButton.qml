@@ -13,6 +13,7 @@ LobbyTabOpener {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
+    implicitWidth: Theme.touchTarget
     colorButtonActive: Theme.action
     colorButtonInactive: Theme.mutedInk
 

@@ -27,14 +27,16 @@ TabManager {
             flickableDirection: Flickable.HorizontalFlick
             interactive: contentWidth > width
 
-            onWantedChanged: follow.restart()
+            onWantedChanged: {
+                follow.to = wanted
+                follow.restart()
+            }
 
             NumberAnimation {
                 id: follow
 
                 target: scroll
                 property: "contentX"
-                to: scroll.wanted
                 duration: Theme.ease
                 easing.type: Easing.OutCubic
             }
