@@ -7,6 +7,7 @@
 #include "lobby/lists/PatternView.h"
 #include "lobby/tabs/LobbyTabView.h"
 #include "support/AnalyticsLog.h"
+#include "support/HouseAdPlayer.h"
 #include "support/OnlineTest.h"
 
 using namespace Tessaly::Stitch::UI;
@@ -135,6 +136,18 @@ TEST_F(LobbyViewsTest, AnAlbumIsBoughtOnlyWhenTheBackendAgrees)
     Go("myWorkButton");
     Go("AlbumsTab");
     EXPECT_TRUE(Find("myWorkTab/In Bloom"));
+}
+
+TEST_F(LobbyViewsTest, AnAdCountsTowardsItsAlbum)
+{
+    Go("NEWTab");
+    EXPECT_EQ(TextOf("Under the Sea/adAmountText"), "0/3");
+    Go("Under the Sea");
+    Press("canBeWatchedOut/watchButton");
+    WatchRewardedAd(*this);
+    Advance(0.6);
+    Go("InsideAlbum/backButton");
+    EXPECT_EQ(TextOf("Under the Sea/adAmountText"), "1/3");
 }
 
 TEST_F(LobbyViewsTest, TilesShowTheirSizeAndKeepASecret)

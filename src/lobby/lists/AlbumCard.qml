@@ -30,7 +30,13 @@ AlbumView {
             spacing: 6
 
             Tag { objectName: "newIcon"; visible: card.newIcon; iconName: "stars"; text: qsTr("New") }
-            Tag { objectName: "hotIcon"; visible: card.hotIcon; iconName: "fire"; text: qsTr("Hot"); color: Theme.reward }
+            Tag {
+                objectName: "hotIcon"
+                visible: card.hotIcon
+                iconName: "fire"
+                text: qsTr("Hot")
+                color: Theme.reward
+            }
             Tag {
                 objectName: "partialOwned"
                 visible: text !== ""

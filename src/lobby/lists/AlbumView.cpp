@@ -43,8 +43,8 @@ void AlbumView::Timer()
         return;
     }
     const std::chrono::hh_mm_ss left{std::chrono::milliseconds(TimeForAvailable())};
-    _timerText = Engine::Format("{0}h {1}m {2}s", left.hours().count(), left.minutes().count(),
-                                left.seconds().count());
+    _timerText = Engine::Format(QCoreApplication::translate("Terms", "{0}h {1}m {2}s"), left.hours().count(),
+                                left.minutes().count(), left.seconds().count());
     emit timerTextChanged();
 }
 

@@ -14,6 +14,7 @@ ImportListView {
 
     onScrollToTop: patterns.toTop()
 
+    OpenPopUp { id: windows }
     PatternGrid {
         id: patterns
 
@@ -26,6 +27,7 @@ ImportListView {
             parent: patterns.placer
             text: qsTr("Add a photo")
 
+            onClicked: windows.OpenImport()
 
             Card { anchors.fill: parent }
             Mount {

@@ -57,7 +57,13 @@ PatternMenuView {
         RowLayout {
             spacing: Theme.smallGap
 
-            MenuAction { objectName: "renewButton"; iconName: "arrow-counterclockwise"; text: qsTr("Start again"); onClicked: menu.OnRenew() }
+            MenuAction {
+                objectName: "renewButton"
+                iconName: "arrow-counterclockwise"
+                text: qsTr("Start again")
+
+                onClicked: menu.OnRenew()
+            }
             MenuAction {
                 objectName: "clearButton"
                 visible: menu.enableClear
@@ -80,7 +86,12 @@ PatternMenuView {
 
         background: Rectangle { radius: Theme.radius; color: Theme.actionTint }
 
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 14; name: menuAction.iconName; color: Theme.action }
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            name: menuAction.iconName
+            color: Theme.action
+        }
         Label {
             x: Theme.smallGap
             y: 48

@@ -118,7 +118,8 @@ void PatternView::SetRatio()
     _previewRegion = {};
     if (Preview() && Meta->Hidden && Meta->Width > 0) {
         const double share = width() / Preview()->Width();
-        _previewRegion.setSize({qRound(width()), qRound(share * Preview()->Height() * Meta->Height / Meta->Width)});
+        _previewRegion.setSize(
+            {qRound(width()), qRound(share * Preview()->Height() * Meta->Height / Meta->Width)});
     }
     emit changed();
 }

@@ -17,6 +17,7 @@ LobbyTabView {
     importTab: imports
     profileTab: profile
 
+    OpenPopUp { id: windows }
     LobbyStoreOutBehaviour { id: tabOut; normalizedTime: content.leaving ? 1 - content.presence : 0 }
     ScreenSafeAreaContainer {
         id: main
@@ -58,6 +59,7 @@ LobbyTabView {
                 iconName: "gear-fill"
                 text: qsTr("Settings")
 
+                onClicked: windows.OpenSettings()
             }
 
             Art { name: "logo"; size: 54 }

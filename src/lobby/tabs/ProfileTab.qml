@@ -10,6 +10,7 @@ ProfileView {
 
     objectName: "profileTab"
 
+    OpenPopUp { id: windows }
     Flickable {
         id: scroll
 
@@ -69,7 +70,12 @@ ProfileView {
                 columnSpacing: Theme.gap
                 rowSpacing: Theme.gap
 
-                ProfileFigure { objectName: "completed"; artName: "trophy"; value: profile.completed; text: qsTr("Completed") }
+                ProfileFigure {
+                    objectName: "completed"
+                    artName: "trophy"
+                    value: profile.completed
+                    text: qsTr("Completed")
+                }
                 ProfileFigure { artName: "hoop"; value: profile.inProgress; text: qsTr("In progress") }
                 ProfileFigure { artName: "basket"; value: profile.albums; text: qsTr("Albums") }
                 ProfileFigure { artName: "shield"; value: profile.shields; text: qsTr("Shields") }
@@ -82,12 +88,14 @@ ProfileView {
                 note: profile.dailyAvailable ? qsTr("Ready") : ""
                 iconName: "gift-fill"
 
+                onClicked: windows.ShowDaily()
             }
             ProfileLink {
                 objectName: "profileSettingsButton"
                 text: qsTr("Settings")
                 iconName: "gear-fill"
 
+                onClicked: windows.OpenSettings()
             }
         }
     }

@@ -22,7 +22,8 @@ PatternView {
     Pressable {
         anchors.fill: parent
         scale: 1
-        text: tile.completed ? qsTr("Finished picture") : tile.inProgress ? qsTr("Picture in progress") : qsTr("Picture")
+        text: tile.completed ? qsTr("Finished picture")
+            : tile.inProgress ? qsTr("Picture in progress") : qsTr("Picture")
 
         onClicked: tile.OnPointerClick()
     }
@@ -81,7 +82,13 @@ PatternView {
 
             onClicked: tile.OpenMenu()
 
-            Tag { anchors.centerIn: parent; implicitHeight: 34; iconName: "three-dots"; color: Theme.surface; ink: Theme.ink }
+            Tag {
+                anchors.centerIn: parent
+                implicitHeight: 34
+                iconName: "three-dots"
+                color: Theme.surface
+                ink: Theme.ink
+            }
         }
     }
 }
