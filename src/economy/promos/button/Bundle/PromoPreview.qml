@@ -27,8 +27,6 @@ Item {
             sourceSize.height: Math.ceil(height * Stage.canvasScale)
             fillMode: Image.PreserveAspectFit
             source: preview.pictures.icon ?? ""
-
-            NumberAnimation on scale { from: 0.6; to: 1; duration: Theme.ease; easing.type: Easing.OutBack }
         }
     }
     Badge {
