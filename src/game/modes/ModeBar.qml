@@ -72,8 +72,8 @@ Row {
             id: infoField
 
             objectName: "restrictedNotice"
-            // Clear of the zoom buttons, which stand above this one.
-            anchors { right: parent.left; rightMargin: Theme.gap; bottom: parent.top; bottomMargin: Theme.largeGap }
+            // Above the zoom buttons.
+            anchors { right: parent.right; bottom: parent.top; bottomMargin: Theme.touchTarget + Theme.largeGap }
             width: implicitWidth + Theme.gap
             height: 38
             visible: opacity > 0
@@ -90,7 +90,7 @@ Row {
                 NumberAnimation { target: buttonParticle; property: "opacity"; from: 0.4; to: 0; duration: 450 }
                 NumberAnimation { target: buttonParticle; property: "scale"; from: 1; to: 1.6; duration: 450 }
             }
-            PauseAnimation { duration: 1000 }
+            NumberAnimation { target: infoField; property: "opacity"; to: 1; duration: 1000 }
             NumberAnimation { target: infoField; property: "opacity"; to: 0; duration: Theme.ease }
         }
     }
