@@ -48,12 +48,6 @@ LobbyTabView {
             id: header
 
             title: lobby.title
-            middle: Item {
-                width: 72
-                height: 68
-
-                PromoButton { anchors.centerIn: parent; scale: 0.76 }
-            }
             trailing: IconButton {
                 objectName: "settingsButton"
                 iconName: "gear-fill"
@@ -96,7 +90,7 @@ LobbyTabView {
                 }
                 Item {
                     Layout.fillHeight: true
-                    implicitWidth: promo.width
+                    Layout.preferredWidth: promo.preview ? promo.width : 0
 
                     PromoButton { id: promo; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.smallGap }
                 }

@@ -2,12 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Brimlow.Kit
 
-// The top of a lobby screen: its children, the title, `middle`, the coin balance and `trailing`.
+// The top of a lobby screen: its children, the title, the coin balance and `trailing`.
 Item {
     id: header
 
     default property alias leading: start.data
-    property alias middle: afterTitle.data
     property alias trailing: end.data
     property string title
 
@@ -33,7 +32,6 @@ Item {
             minimumPixelSize: Theme.captionSize
             elide: Text.ElideRight
         }
-        Row { id: afterTitle }
         Row { id: end }
     }
 }
