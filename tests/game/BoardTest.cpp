@@ -297,7 +297,7 @@ TEST_F(BoardTest, LeavingClosesTheScreenOnceAndTheNextGameOpensIt)
     StitchController::StartTutorialPattern = true;
     const QSignalSpy exited(&View(), &StitchView::exited);
     Press("exitButton");
-    PressBack();
+    View().OnExit();
     EXPECT_EQ(exited.size(), 0);
     Advance(1);
     EXPECT_EQ(exited.size(), 1);

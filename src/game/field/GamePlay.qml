@@ -42,7 +42,6 @@ StitchController {
 
         onMoveRefused: modes.restrictedMode.ShowInfoField("ON")
     }
-    BackKeyHandler { onPressed: view.OnExit() }
 
     FadingOpener {
         id: opener

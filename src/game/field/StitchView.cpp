@@ -38,6 +38,7 @@ void StitchView::OnCreated()
     if (MenuController* lobby = MenuController::instance) {
         connect(lobby, &MenuController::onOpenPopup, this, [this] { _zoomAndMove->SetGuard(true); });
         connect(lobby, &MenuController::onClosePopup, this, [this] { _zoomAndMove->SetGuard(false); });
+        connect(lobby, &MenuController::OnBackPressedEvent, this, &StitchView::OnExit);
         connect(this, &StitchView::exited, lobby, &MenuController::OpenLobby);
     }
 }

@@ -35,6 +35,16 @@ QPoint NearestUnfinished(const PatternData& data, const ProgressData& progress, 
     return nearest;
 }
 
+QPoint MiddleOfEmptyCells(const PatternData& data, const ProgressData& progress)
+{
+    QRect bounds;
+    for (int id = 0; id < std::ssize(data.Pixels); ++id) {
+        if (data.Pixels[id] != kNoColor && progress.pixels[id] == kNoColor)
+            bounds |= QRect(data.CellAt(id, kNoColor).MapPosition, QSize(1, 1));
+    }
+    return bounds.center();
+}
+
 } // namespace
 
 StitchView::PaletteLayout StitchView::ChoosePaletteLayout() const
@@ -73,6 +83,14 @@ void StitchView::ColorChanged(int colorId)
     emit changed();
     if (colorId == kNoColor)
         return;
+
+    // The tutorial leaves one small patch and then holds the board still, so all of it has to be in view.
+    if (StitchController::StartTutorialPattern &&
+        _controller->CorrectPixels() < _controller->PixelsToDraw()) {
+        const QPoint middle = MiddleOfEmptyCells(*_controller->CurrentData, *_controller->CurrentProgress);
+        _zoomAndMove->MoveToCell(middle.x(), middle.y(), 0);
+        return;
+    }
 
     const QPointF screenCentre = QRectF({}, Engine::Stage::Instance().ScreenSize()).center();
     const QPoint cell =

@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Preferences.h"
+#include "framework/windows/OpenPopUp.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/records/WorkFileWork.h"
 #include "game/rules/StitchController.h"
@@ -154,7 +155,10 @@ void MenuController::BuyAlbum(int albumId, const PatternMetaPtr&)
         return;
 }
 
-void MenuController::OpenStore() {}
+void MenuController::OpenStore()
+{
+    OpenPopUp::OpenShop(false);
+}
 
 void MenuController::BackPressed()
 {
