@@ -37,7 +37,7 @@ protected:
 
         const QQuickItem* area = player.Board().Area();
         const std::vector<int>& stitches = Game().CurrentProgress->pixels;
-        EXPECT_EQ(std::ranges::count(stitches, kNoColor), 61);
+        EXPECT_EQ(Cells() - Stitches(), 61);
         for (int id = 0; id < std::ssize(stitches); ++id) {
             const QPointF position = player.PositionOf(Game().CurrentData->CellAt(id, 0).MapPosition);
             ASSERT_TRUE(stitches[id] != kNoColor || area->contains(area->mapFromScene(position)))
@@ -82,25 +82,25 @@ protected:
     /// Declines the rewards that are offered on the way.
     void StitchUpTo(int cells)
     {
-        for (int round = 0; round < 20 && Game().CorrectPixels() < cells && !HasFatalFailure(); ++round) {
-            player.StitchPattern(cells - Game().CorrectPixels());
+        for (int round = 0; round < 20 && Stitches() < cells && !HasFatalFailure(); ++round) {
+            player.StitchPattern(cells - Stitches());
             Advance(1.1);
             if (PopUpManager::IsShowing())
                 PressBack();
             Advance(0.3);
         }
-        ASSERT_EQ(Game().CorrectPixels(), cells);
+        ASSERT_EQ(Stitches(), cells);
     }
 
     void FinishAndReturn(int patternId)
     {
-        ASSERT_NO_FATAL_FAILURE(StitchUpTo(Game().PixelsToDraw()));
+        ASSERT_NO_FATAL_FAILURE(StitchUpTo(Cells()));
         ASSERT_TRUE(WaitFor("Congrats"));
         EXPECT_EQ(TextOf("rewardAmount"), "+100");
         EXPECT_EQ(Stored<PatternMeta>(patternId, "Meta").value().PatternState, PatternStates::Completed);
         EXPECT_FALSE(Stored<ProgressData>(patternId, "Progress"));
         EXPECT_EQ(Stored<PatternHistory>(patternId, "History").value().counter,
-                  Game().PixelsToDraw() + Game().CurrentMeta->boostersUsed.Cleaners);
+                  Cells() + Game().CurrentMeta->boostersUsed.Cleaners);
         Press("Congrats/skipButton");
         Press("Congrats/closeButton");
         ASSERT_TRUE(WaitFor("Lobby"));
@@ -114,6 +114,11 @@ protected:
     }
 
     Tessaly::Stitch::StitchController& Game() const { return player.Controller(); }
+    int Cells() const { return static_cast<int>(Game().CurrentData->Pixels.size()); }
+    int Stitches() const
+    {
+        return Cells() - static_cast<int>(std::ranges::count(Game().CurrentProgress->pixels, kNoColor));
+    }
 
     BoardPlayer player{*this};
 };
@@ -128,7 +133,7 @@ TEST_F(WholeGameTest, FromTheFirstLaunchThroughTwoPicturesAndARestart)
 
     ASSERT_NO_FATAL_FAILURE(OpenTheStrawberry());
     ASSERT_NO_FATAL_FAILURE(UseEachBooster());
-    ASSERT_NO_FATAL_FAILURE(StitchUpTo(Game().PixelsToDraw() / 2 + 7));
+    ASSERT_NO_FATAL_FAILURE(StitchUpTo(Cells() / 2 + 7));
     const std::vector<int> halfDone = Game().CurrentProgress->pixels;
 
     Relaunch();
