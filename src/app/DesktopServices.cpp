@@ -18,6 +18,7 @@
 #include "platform/desktop/remote/DesktopFirebaseApp.h"
 #include "platform/desktop/remote/DesktopMessaging.h"
 #include "platform/desktop/remote/DesktopRemoteConfig.h"
+#include "platform/desktop/share/ShareSheetPage.h"
 #include "platform/desktop/signin/DesktopSocialSignIn.h"
 
 using namespace Platform;
@@ -28,7 +29,8 @@ void ProvideDesktopServices(const Options& options)
 {
     Provide<IDevice, DesktopDevice>(options.platformName);
     Provide<IAudio, DesktopAudio>();
-    Provide<IAndroidBridge, DesktopAndroidBridge>();
+    DesktopAndroidBridge& bridge = Provide<IAndroidBridge, DesktopAndroidBridge>();
+    ShareSheetPage::AnswerOn(bridge);
     Provide<IPermissions, DesktopPermissions>();
     Provide<ISystemSettings, DesktopSystemSettings>();
     Provide<ILocalNotifications, DesktopNotifications>();

@@ -8,6 +8,7 @@
 #include "framework/windows/PopUpManager.h"
 #include "game/builder/PatternTexture.h"
 #include "lobby/library/MenuController.h"
+#include "lobby/share/ShareRequest.h"
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 
@@ -185,5 +186,6 @@ void PromoView::Invite()
 
 void PromoView::Share()
 {
+    ShareRequest().SetText(_link).SetTitle("Loomfair").SetSubject("sharing").Share(ShareNetworks::All);
     Engine::Console::Info("went through");
 }
