@@ -209,6 +209,14 @@ TEST_F(LobbyViewsTest, ABegunPatternIsInMyWorkAndItsMenuStartsItAgain)
     EXPECT_EQ(Library()->CurrentProgress->pixels[0], -1);
 }
 
+TEST_F(LobbyViewsTest, TheTutorialPatternOpensFromMyWork)
+{
+    Library()->GetPatternMeta(PatternLibrary::kTutorialPatternId)->PatternState = PatternStates::InProgress;
+    Go("myWorkButton");
+    Press("pattern33");
+    EXPECT_TRUE(AdvanceUntil([] { return Library()->IsGame(); }));
+}
+
 TEST_F(LobbyViewsTest, TheImportButtonTakesTheFirstSlot)
 {
     QImage photo(60, 40, QImage::Format_RGB32);

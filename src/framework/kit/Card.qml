@@ -21,7 +21,10 @@ Item {
             width: card.width + 2 * spread
             height: card.height + 2 * spread
             radius: card.radius + spread
-            color: Qt.alpha(Theme.shadow, 0.05 - 0.012 * index)
+            // Only the rim, since the card hides the rest and filling it is slow without a GPU.
+            color: "transparent"
+            border.color: Qt.alpha(Theme.shadow, 0.05 - 0.012 * index)
+            border.width: spread + 5
         }
     }
     Rectangle {

@@ -34,7 +34,8 @@ void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* 
         ClearDatasForCurrent();
 
     const Album* album = FirstAlbumOf(id);
-    if (!forceOpen && !(album && MayOpen(*album, id))) {
+    // No album lists the tutorial pattern, yet it is among the player's work.
+    if (!forceOpen && !(album ? MayOpen(*album, id) : id == kTutorialPatternId)) {
         if (album)
             OfferPattern(*album, id);
         return Answer(response, false);
@@ -66,7 +67,7 @@ void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* 
 void MenuController::OpenShare(int id, QQuickItem* /*opener*/)
 {
     const PatternMetaPtr meta = GetPatternMeta(id);
-    if (!meta || !FirstAlbumOf(id))
+    if (!meta || (!FirstAlbumOf(id) && id != kTutorialPatternId))
         return;
     ++_openRequests;
     if (const PatternDataPtr cells = GetPatternData(id)) {
