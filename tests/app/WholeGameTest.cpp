@@ -154,9 +154,15 @@ TEST_F(WholeGameTest, FromTheFirstLaunchThroughTwoPicturesAndARestart)
               (Wallet{.Shields = 1, .Cleaners = 1, .Bombs = 1}));
 
     // A finished picture replays, and pays nothing more.
-    Press("pattern101");
-    ASSERT_TRUE(WaitFor("Congrats"));
-    EXPECT_FALSE(Find("patternAward"));
+    Press("myWorkButton");
+    Press("CompletedTab");
+    for (const char* tile : {"myWorkTab/pattern101", "myWorkTab/pattern33"}) {
+        Advance(1);
+        Press(tile);
+        ASSERT_TRUE(WaitFor("Congrats"));
+        EXPECT_FALSE(Find("patternAward"));
+        PressBack();
+    }
 
     const QStringList events = AnalyticsLog("firebase");
     for (const char* event :

@@ -34,8 +34,9 @@ void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* 
         ClearDatasForCurrent();
 
     const Album* album = FirstAlbumOf(id);
-    // No album lists the tutorial pattern, yet it is among the player's work.
-    if (!forceOpen && !(album ? MayOpen(*album, id) : id == kTutorialPatternId)) {
+    // The tutorial's picture needs no album: it hangs among the player's own work.
+    const bool allowed = album ? MayOpen(*album, id) : id == kTutorialPatternId;
+    if (!forceOpen && !allowed) {
         if (album)
             OfferPattern(*album, id);
         return Answer(response, false);
