@@ -154,10 +154,11 @@ TEST_F(WholeGameTest, FromTheFirstLaunchThroughTwoPicturesAndARestart)
               (Wallet{.Shields = 1, .Cleaners = 1, .Bombs = 1}));
 
     // A finished picture replays, and pays nothing more.
-    Press("myWorkButton");
-    Press("CompletedTab");
+    Press("InsideAlbum/backButton");
     for (const char* tile : {"myWorkTab/pattern101", "myWorkTab/pattern33"}) {
         Advance(1);
+        Press("myWorkButton");
+        Press("CompletedTab");
         Press(tile);
         ASSERT_TRUE(WaitFor("Congrats"));
         EXPECT_FALSE(Find("patternAward"));

@@ -7,7 +7,7 @@ Item {
     id: confetti
 
     property alias running: flight.running
-    property real time: 0
+    property real time
     readonly property var colors: [Theme.gold, Theme.reward, Theme.action, Theme.surface, Qt.lighter(Theme.action, 1.7)]
 
     visible: running

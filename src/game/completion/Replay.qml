@@ -11,11 +11,10 @@ HistoryAnimation {
     // A picture repeated once for each cell. Its mipmaps melt it away when the cells are too small to show it.
     component CellTiles: Image {
         readonly property int tile: 32
-        readonly property size cells: replay.picture ? replay.picture.size : Qt.size(1, 1)
 
-        width: cells.width * tile
-        height: cells.height * tile
-        sourceSize: Qt.size(tile, tile)
+        width: (replay.picture ? replay.picture.size.width : 1) * tile
+        height: (replay.picture ? replay.picture.size.height : 1) * tile
+        sourceSize { width: tile; height: tile }
         fillMode: Image.Tile
         horizontalAlignment: Image.AlignLeft
         verticalAlignment: Image.AlignTop

@@ -13,8 +13,11 @@ Item {
     readonly property real cell: 34
     // The number of the chosen thread, or 0.
     property int chosen: 0
-    // Answers the number of the thread in a cell, or 0.
-    property var threadAt: (column, row, number) => 0
+
+    // The number of the thread in a cell, or 0. A scene overrides it.
+    function threadAt(column: int, row: int, number: int): int {
+        return 0;
+    }
 
     // A cell's centre in the parent.
     function centreOf(column: real, row: real): point {

@@ -14,7 +14,8 @@ TutorPage {
         id: cloth
 
         chosen: 1
-        threadAt: (column, row, number) => {
+
+        function threadAt(column: int, row: int, number: int): int {
             const tapped = row === 1 && column === 2 && page.time > 0.14;
             const swept = row === 3 && number === 1 && page.time > 0.42 && column < page.column + 0.5;
             return tapped || swept ? 1 : 0;

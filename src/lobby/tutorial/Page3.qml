@@ -21,7 +21,10 @@ TutorPage {
             y: (parent.height - height) / 2
             scale: page.zoom
             chosen: 1
-            threadAt: (column, row, number) => number === 1 && row === 3 ? 1 : 0
+
+            function threadAt(column: int, row: int, number: int): int {
+                return number === 1 && row === 3 ? 1 : 0;
+            }
         }
     }
     DemoHand {

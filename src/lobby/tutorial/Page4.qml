@@ -13,7 +13,8 @@ TutorPage {
         id: cloth
 
         chosen: 1
-        threadAt: (column, row, number) => {
+
+        function threadAt(column: int, row: int, number: int): int {
             const mistake = row === 4 && column === 7 && page.time > 0.12 && page.time < 0.82;
             return mistake || (number === 1 && row <= 4) ? 1 : 0;
         }

@@ -14,7 +14,9 @@ TutorPage {
     DemoCloth {
         id: cloth
 
-        threadAt: (column, row, number) => Math.hypot(column - 4, row - 3) < page.reach ? number : 0
+        function threadAt(column: int, row: int, number: int): int {
+            return Math.hypot(column - 4, row - 3) < page.reach ? number : 0;
+        }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -8,7 +8,11 @@ TutorPage {
 
     touchHint: qsTr("Leave any time: every stitch is saved")
 
-    DemoCloth { threadAt: (column, row, number) => column + row < 15 * page.between(0, 0.5) ? number : 0 }
+    DemoCloth {
+        function threadAt(column: int, row: int, number: int): int {
+            return column + row < 15 * page.between(0, 0.5) ? number : 0;
+        }
+    }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 264
