@@ -186,7 +186,18 @@ TEST_F(BoardTest, InputWaitsForCanTouchAndForEveryGuard)
         Board().SetGuard(raised);
     EXPECT_EQ(stitchesAfterTap(), 0);
     Board().SetGuard(false);
+    Step();
     EXPECT_EQ(stitchesAfterTap(), 1);
+
+    // A window interrupts a touch, and the press that closes it is still down when input comes back.
+    Touch({player.PositionOf({27, 27})});
+    ZoomAndMove::CanTouch = false;
+    Touch({});
+    Touch({player.PositionOf({33, 33})});
+    ZoomAndMove::CanTouch = true;
+    Step();
+    Touch({});
+    EXPECT_EQ(Stitches(), 1);
 }
 
 TEST_F(BoardTest, TheZoomControlsStepAndTheMinimapFollows)

@@ -52,6 +52,7 @@ void BoardPlayer::WaitForRest()
         return StitchController::Instance && Controller().taskCompleted() && *ZoomAndMove::CanTouch &&
                !Board().IsZooming();
     })) << "The board takes no touches";
+    _driver.Step();
 }
 
 void BoardPlayer::Reveal(QPoint cell)

@@ -20,6 +20,8 @@ QtObject {
     readonly property color inkOnFill: look.inkOnFill
     readonly property color shadow: look.shadow
     readonly property color scrim: look.scrim
+    // An empty cell of the selected colour.
+    readonly property color chosenCell: Qt.tint(actionTint, Qt.alpha(Qt.lighter(action, 1.4), 0.42))
 
     readonly property string fontFamily: "Comfortaa"
     readonly property int captionSize: 16

@@ -63,6 +63,8 @@ public:
     Q_INVOKABLE void ToggleMinimap() { _minimap->Toggle(); }
     Q_INVOKABLE void OnExit();
     Q_INVOKABLE void UpdateBounds() { _zoomAndMove->RecalculateBoundary(true); }
+    /// A pan asks nothing of the view: the minimap follows the board by itself.
+    Q_INVOKABLE void OnMove() {}
     void StartTransition(QQuickItem* start);
 
     PaletteLayout ChoosePaletteLayout() const;

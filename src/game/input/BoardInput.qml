@@ -20,7 +20,7 @@ ZoomAndMove {
     cellMinimumElasticPhysicalSize: 0.14
     cellMinimumPhysicalSize: 0.2
     // A glide to a cell zooms in this far: not at all on a board whose numbers can be read when it is whole.
-    transitionEndSize: Math.max(sizeInCells.width, sizeInCells.height) <= 36 ? 0.07 : 0.21
+    transitionEndSize: Math.max(sizeInCells.width, sizeInCells.height) <= 36 ? 0.07 : 0.175
     tapZoomPhysicalSize: 0.26
     cellPhysicalSize: 0.44
     cellElasticPhysicalSize: 0.56

@@ -114,6 +114,7 @@ private:
     bool GatherTouches();
     void ReadWheel();
     void SetState(InputState state);
+    void DropGesture();
     void Release();
     void Press();
     void StartTwoFingerPan();

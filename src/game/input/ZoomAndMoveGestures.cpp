@@ -53,8 +53,10 @@ void ZoomAndMove::OnFrame()
 {
     if (_transformBoundaries && _transformBoundaries->size() != _camera.Area().size())
         RecalculateBoundary(false);
-    if (Guard() || !HasBoard() || !*CanTouch)
+    if (Guard() || !HasBoard() || !*CanTouch) {
+        DropGesture();
         return;
+    }
 
     const qsizetype touchesBefore = _currentTouches.size();
     const bool onBoard = GatherTouches();
@@ -91,8 +93,7 @@ void ZoomAndMove::OnFrame()
 void ZoomAndMove::OnDeactivated()
 {
     _glide.Stop();
-    _currentTouches.clear();
-    SetState(InputState::None);
+    DropGesture();
 }
 
 bool ZoomAndMove::TryStartZoom(const QList<QPointF>& touches)
@@ -154,6 +155,14 @@ void ZoomAndMove::SetState(InputState state)
     const bool wasDrawing = std::exchange(_inputState, state) == InputState::Hold;
     if (wasDrawing != (state == InputState::Hold))
         emit OnHoldMode(!wasDrawing);
+}
+
+/// The next gesture needs a frame without touches first: the press that closes a window is not for the board.
+void ZoomAndMove::DropGesture()
+{
+    _currentTouches.clear();
+    _previousTouchCount = 1;
+    SetState(InputState::None);
 }
 
 void ZoomAndMove::Release()

@@ -51,7 +51,7 @@ Item {
         readonly property color clothColor: Qt.tint(Theme.surface, Qt.alpha(Theme.background, 0.6))
         readonly property color printColor: Qt.tint(Theme.outline, Qt.alpha(Theme.shadow, 0.3))
         readonly property color inkColor: Qt.darker(Theme.mutedInk, 1.3)
-        readonly property color highlightColor: Qt.tint(Theme.actionTint, Qt.alpha(Qt.lighter(Theme.action, 1.4), 0.42))
+        readonly property color highlightColor: Theme.chosenCell
         readonly property color highlightInkColor: Qt.darker(Theme.ink, 2)
         readonly property color mistakeColor: Theme.reward
 

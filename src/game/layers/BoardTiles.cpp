@@ -25,7 +25,7 @@ void PaintNumber(QPainter& painter, QFont font, int number, int size)
     text.addText(0, 0, font, QString::number(number));
     const QRectF ink = text.boundingRect();
     const double scale = std::min(std::lerp(0.38, 0.5, smallness) / ink.height(),
-                                  std::lerp(0.66, 0.76, smallness) / ink.width());
+                                  std::lerp(0.62, 0.72, smallness) / ink.width());
 
     painter.translate(0.5, 0.5);
     painter.scale(scale, scale);
