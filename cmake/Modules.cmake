@@ -48,6 +48,8 @@ function(brimlow_add_module target)
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Bytecode only: the C++ that Qt 6.4 generates from some bindings crashes, and no test would run it.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     # AUTOMOC runs again only when a file that it knows has changed, and would overlook a new header.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC brimlow_precompiled ${arg_LINK} PRIVATE ${arg_USES})

@@ -8,7 +8,6 @@ Item {
 
     readonly property var picture: ["322222223", "221121122", "211111112", "211111112", "221111122", "222111222", "322212223"]
     readonly property var threads: [Theme.reward, Qt.lighter(Theme.action, 1.45), Theme.gold]
-    readonly property color highlight: Qt.tint(Theme.surface, Qt.alpha(threads[1], 0.45))
     readonly property int columns: 9
     readonly property real cell: 34
     // The number of the chosen thread, or 0.
@@ -57,7 +56,7 @@ Item {
             y: row * cloth.cell
             width: cloth.cell
             height: cloth.cell
-            color: thread && !wrong ? Qt.alpha(threadColor, 0.35) : number === cloth.chosen ? cloth.highlight : Theme.surface
+            color: thread && !wrong ? Qt.alpha(threadColor, 0.35) : number === cloth.chosen ? Theme.chosenCell : Theme.surface
             border.color: Theme.sunken
 
             Label {
