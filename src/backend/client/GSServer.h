@@ -125,7 +125,8 @@ public:
     static void WatchAdsForPattern(int patternId, int adsNeeded,
                                    std::function<void(bool received, int watched)> responseAction);
     static void UseDaily(bool x2,
-                         std::function<void(bool, Balance, int lastDaily, int daysInRow)> responseAction);
+                         std::function<void(bool, Balance, int lastDaily, int daysInRow)> responseAction,
+                         Action faild = {});
     static void SendPatternData(const PatternData& data, int id);
     static void UseProduct(const QString& productId, int amount,
                            std::function<void(Balance, bool)> successResponse);

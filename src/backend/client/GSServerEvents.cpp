@@ -186,17 +186,20 @@ void GSServer::WatchAdsForPattern(int patternId, int adsNeeded, std::function<vo
          AdWatchHandler(std::move(responseAction)));
 }
 
-void GSServer::UseDaily(bool x2, std::function<void(bool, Balance, int, int)> responseAction)
+void GSServer::UseDaily(bool x2, std::function<void(bool, Balance, int, int)> responseAction, Action faild)
 {
-    Send("GetDaily", {{"doubleReward", x2 ? 1 : 0}},
-         [answer = std::move(responseAction)](const BackendReply& reply) {
-             const Json data = reply.ScriptData();
-             if (reply.HasErrors())
-                 ShowConnectionProblems();
-             else if (data.IsObject())
-                 CallIfSet(answer, data["result"].ToBool().value_or(false), BalanceOf(reply),
-                           data["LastDaily"].ToInt().value_or(0), data["DaysInRow"].ToInt().value_or(0));
-         });
+    const auto finish = [answer = std::move(responseAction),
+                         faild = std::move(faild)](const BackendReply& reply) {
+        const Json data = reply.ScriptData();
+        if (reply.HasErrors())
+            ShowConnectionProblems();
+        if (reply.HasErrors() || !data.IsObject())
+            CallIfSet(faild);
+        else
+            CallIfSet(answer, data["result"].ToBool().value_or(false), BalanceOf(reply),
+                      data["LastDaily"].ToInt().value_or(0), data["DaysInRow"].ToInt().value_or(0));
+    };
+    Send("GetDaily", {{"doubleReward", x2 ? 1 : 0}}, finish);
 }
 
 void GSServer::SendPatternData(const PatternData& data, int id)

@@ -2,6 +2,7 @@
 
 #include "backend/account/UserManager.h"
 #include "economy/ads/IAdsManager.h"
+#include "economy/rewards/Rewards.h"
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "framework/services/ServiceLocator.h"
@@ -39,11 +40,6 @@ QString WaitText(std::chrono::seconds wait)
 bool PaysCoins(AdsLocations place)
 {
     return place == AdsLocations::Coins || place > AdsLocations::AlbumBuy;
-}
-
-void GrantCoins(int amount)
-{
-    UserManager::UseCurrency("Coins", -amount, "AdsWatched");
 }
 
 } // namespace
@@ -96,7 +92,7 @@ void AdsButton::OnClick()
                           then =
                               Engine::Guarded(this, [this] { CallLater(0, [this] { DelayedInvoke(); }); })] {
         if (coins > 0)
-            GrantCoins(coins);
+            Rewards::CreditAndShow({"Coins", coins}, "AdsWatched");
         then();
     };
     ads->ShowRewarded(Place(), {}, watched, Engine::Guarded(this, [this] { UpdateState(); }));

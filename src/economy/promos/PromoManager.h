@@ -53,8 +53,12 @@ public:
 
     // Daily claim, links and rating (PromoManagerServices.cpp)
 
-    /// A request that fails is not answered.
-    static void UseDaily(bool doubleReward, std::function<void(bool)> callback);
+    /// A request that fails runs `unanswered` in place of the callback.
+    static void UseDaily(bool doubleReward, std::function<void(bool)> callback,
+                         std::function<void()> unanswered = {});
+    /// Opens the reward panel, whose claim runs `giveReward`. False when the panel is off, busy or missing,
+    /// and then the action never runs.
+    static bool ShowRewardWindow(const std::vector<Rewardpair>& rewards, std::function<void()> giveReward);
     /// The player's own link, which is made once.
     static void CreateLink(const QString& type, const QString& promoId,
                            std::function<void(const QString&)> success);

@@ -2,10 +2,12 @@
 #include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "backend/client/GSServer.h"
+#include "backend/config/GeneralGameConfig.h"
 #include "backend/firebase/FirebaseRemoteConfigExtension.h"
 #include "backend/links/DynamicLinkConfig.h"
 #include "economy/promos/PromoManager.h"
 #include "economy/rateus/NativeReviewRequest.h"
+#include "economy/rewards/RewardAnimation.h"
 #include "engine/core/App.h"
 #include "engine/core/Preferences.h"
 #include "platform/IDevice.h"
@@ -47,8 +49,11 @@ std::optional<LinkOffer> OfferOf(const QString& type, const QString& id)
 
 void RewardLink(const std::vector<Rewardpair>& rewards)
 {
-    const Rewardpair reward = rewards.front();
-    UserManager::UseCurrency(reward.Currency, -reward.Amount, {});
+    const auto grant = [reward = rewards.front()] {
+        UserManager::UseCurrency(reward.Currency, -reward.Amount, {});
+    };
+    if (!PromoManager::ShowRewardWindow(rewards, grant))
+        grant();
     AnalyticsManager::InviteUsed();
 }
 
@@ -61,13 +66,14 @@ bool MayAskForReview()
 
 } // namespace
 
-void PromoManager::UseDaily(bool doubleReward, std::function<void(bool)> callback)
+void PromoManager::UseDaily(bool doubleReward, std::function<void(bool)> callback,
+                            std::function<void()> unanswered)
 {
     if (!instance)
         return;
     Reminders::OnDailyClaimed();
-    GSServer::UseDaily(doubleReward, [callback = std::move(callback)](bool success, GSServer::Balance wallet,
-                                                                      int lastDaily, int daysInRow) {
+    const auto answered = [callback = std::move(callback)](bool success, GSServer::Balance wallet,
+                                                           int lastDaily, int daysInRow) {
         // First, so that whatever the callback announces finds the bonus claimed.
         if (UserManager* user = UserManager::instance; user && success) {
             user->myInfo.scriptData.LastDaily = lastDaily;
@@ -78,7 +84,14 @@ void PromoManager::UseDaily(bool doubleReward, std::function<void(bool)> callbac
         if (UserManager* user = UserManager::instance; user && wallet)
             user->myInfo.currencies = *wallet;
         emit UserManager::Events()->onDetailsChanged();
-    });
+    };
+    GSServer::UseDaily(doubleReward, answered, std::move(unanswered));
+}
+
+bool PromoManager::ShowRewardWindow(const std::vector<Rewardpair>& rewards, std::function<void()> giveReward)
+{
+    return instance && GeneralGameConfig::Instance().Value().ShowRewardWindow &&
+           RewardAnimation::RewardGiven(rewards, std::move(giveReward));
 }
 
 void PromoManager::CreateLink(const QString& type, const QString& promoId,

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimlow.Economy
 import Brimlow.Engine
 import Brimlow.Framework
 import Brimlow.Game
@@ -11,6 +12,7 @@ StitchController {
     objectName: "GamePlay"
     anchors.fill: parent
 
+    MilestoneGifts {}
     StitchView {
         id: view
 

@@ -3,6 +3,7 @@
 #include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "backend/client/GSServer.h"
+#include "economy/milestones/LevelProgressRewardConfig.h"
 #include "engine/core/Console.h"
 #include "engine/scene/Stage.h"
 #include "game/builder/PatternTexture.h"
@@ -66,7 +67,8 @@ void StitchView::GameStarted()
     const Engine::TexturePtr old = std::exchange(
         _preview, PatternTexture::Instance ? PatternTexture::Instance->GetPreview(meta, true) : nullptr);
     _patternHidden = meta->Hidden;
-    _progressBarShown = !meta->IsTutorial;
+    const LevelProgressRewardConfig* gifts = LevelProgressRewardConfig::Instance;
+    _progressBarShown = !meta->IsTutorial && gifts && gifts->FeatureEnabled;
     emit changed();
 
     ZoomAndMove::CanTouch = true;

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import Brimlow.Framework
+import Brimlow.Economy
 import Brimlow.Kit
 
 // Tells what the gifts on the milestone bar are.
-WindowView {
+LevelProgressRewardPromo {
     id: view
 
     objectName: "MilestonesPromo"

@@ -3,8 +3,8 @@
 #include "analytics/events/AnalyticsManager.h"
 #include "backend/account/UserManager.h"
 #include "economy/promos/PromoManager.h"
+#include "economy/rewards/Rewards.h"
 #include "engine/core/Console.h"
-#include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/lists/PatternView.h"
 
@@ -58,7 +58,7 @@ void SeparatePatternListView::BuyCurrentAlbum()
         return;
     UpdatePrice();
     if (UserManager::Info().currencies.Coins < Price()) {
-        PopUpManager::ShowAlert(PopUpType::OutOfCoins, "OutOfCoins", false, " ", 0);
+        Rewards::ShowOutOfCoins();
         return;
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Brimlow.Economy
 import Brimlow.Kit
 
 // The top of a lobby screen: its children, the title, the coin balance and `trailing`.
@@ -32,6 +33,7 @@ Item {
             minimumPixelSize: Theme.captionSize
             elide: Text.ElideRight
         }
+        BalanceButton {}
         Row { id: end }
     }
 }

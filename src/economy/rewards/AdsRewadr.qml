@@ -1,0 +1,13 @@
+import QtQuick
+import Brimlow.Economy
+
+// The reward panel.
+RewardAnimation {
+    id: view
+
+    objectName: "AdsRewadr"
+    anchors.fill: parent
+    rewardAnimator: scene
+
+    ClaimScene { id: scene; presenter: view }
+}
