@@ -60,8 +60,8 @@ void FillLibrary(MenuController& library, int count)
 /// Scrolls through the middle of the list at a brisk pace.
 std::optional<Scrolled> Scroll(int patterns)
 {
-    TestBackend backend;
     GameDriver game;
+    TestBackend backend;
     game.options.backend = backend.Url();
     game.Open();
     backend.ClearPromotions();
@@ -85,7 +85,9 @@ std::optional<Scrolled> Scroll(int patterns)
             game.Step();
         }
     });
-    return Scrolled{milliseconds / kFrames, CountTiles(Engine::Stage::Instance().Canvas())};
+    const Scrolled scrolled{milliseconds / kFrames, CountTiles(Engine::Stage::Instance().Canvas())};
+    game.Quit();
+    return scrolled;
 }
 
 Bench::Result MeasureScrolling()
