@@ -1,11 +1,12 @@
 #include "backend/account/UserManager.h"
 #include "engine/core/Preferences.h"
+#include "engine/scene/Scenes.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/completion/HistoryAnimation.h"
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/tutorial/TutorialPageWindow.h"
-#include "support/GameTest.h"
+#include "support/OnlineTest.h"
 
 #include <QSignalSpy>
 
@@ -189,6 +190,38 @@ TEST_F(LibraryTest, ImportsOutliveTheCatalogueAndThePreferences)
     EXPECT_TRUE(Opens(100000));
     menu->CreateCustomPattern({kSide, kSide}, 2, Photo());
     EXPECT_THAT(menu->GetAlbumById(MenuController::kCustomAlbumId)->PatternsId, ElementsAre(100000, 100001));
+}
+
+using LibraryStartTest = OnlineTest;
+
+TEST_F(LibraryStartTest, MissingMetasAreAskedForAgainAfterAPause)
+{
+    backend.Event("ChangeFirstSessionSegment");
+    Launch();
+    ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance != nullptr; }));
+    MenuController* menu = MenuController::instance;
+    QObject::connect(
+        menu, &MenuController::OnAlbumsSetted, menu, [&] { backend.Stop(); }, Qt::SingleShotConnection);
+    const auto failures = [&] { return console.Lines().filter("MissingMeta failed").size(); };
+    ASSERT_TRUE(AdvanceUntil([&] { return failures() > 0; }));
+    Advance(1);
+    EXPECT_EQ(failures(), 1);
+
+    backend.Start();
+    EXPECT_TRUE(AdvanceUntil([] { return Stored<PatternMeta>(101, "Meta").has_value(); }, 30));
+}
+
+TEST_F(LibraryStartTest, ATutorialThatWasLeftDoesNotComeBackWithTheLobby)
+{
+    backend.ClearPromotions();
+    LaunchAs(Player::FirstSession);
+    Press("Tutorial/closeButton");
+    Advance(1);
+    Press("exitButton");
+    ASSERT_TRUE(WaitFor("Lobby"));
+    Engine::Scenes::Instance().Load("MenuScene");
+    Advance(2);
+    EXPECT_FALSE(MenuController::instance->IsGame());
 }
 
 using ReplayTest = GameTest;

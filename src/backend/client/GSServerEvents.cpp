@@ -81,7 +81,12 @@ void GSServer::SetSegmentsSet(const Json& segments, Action actionResponse)
 
 void GSServer::ChangeFirstSessionSegment()
 {
-    Send("ChangeFirstSessionSegment", {}, WarnOfErrors);
+    Send("ChangeFirstSessionSegment", {}, [](const BackendReply& reply) {
+        WarnOfErrors(reply);
+        // Or a lobby that is loaded again before the account is would start the tutorial once more.
+        if (!reply.HasErrors() && UserManager::instance)
+            UserManager::instance->myInfo.scriptData.newPlayer_SEG = "returning";
+    });
 }
 
 void GSServer::UseLink(const QString& type, const QString& id, const QString& extraData, Action success)
