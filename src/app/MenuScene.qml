@@ -24,4 +24,7 @@ MenuController {
     }
 
     PatternTexture {}
+    // Behind the lobby's title, where no control takes the press.
+    CheatActivator { id: cheats; objectName: "cheatActivator"; z: -1; width: 240; height: 78; listOfGO: [overlay] }
+    DebugOverlay { id: overlay; cheats: cheats }
 }

@@ -10,6 +10,8 @@ import Brimlow.Kit
 Item {
     anchors.fill: parent
 
+    DebugLogHandler {}
+    Localization {}
     CanvasResizingForTablet {}
     GLOBAL {
         // The user manager comes before the backend client, so that it hears of the first login.

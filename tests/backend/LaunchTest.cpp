@@ -13,9 +13,9 @@
 #include "framework/loading/SplashScreen.h"
 #include "platform/IDevice.h"
 #include "platform/IFirebaseApp.h"
-#include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "support/OnlineTest.h"
+#include "support/RecordingOpener.h"
 
 #include <thread>
 
@@ -27,12 +27,6 @@ namespace {
 
 constexpr qint64 kReloadPauseSeconds = 30 * 60;
 const char* const kUpdateText = "The game has been updated! Please download the latest version.";
-
-struct RecordingOpener : Platform::ILinkOpener
-{
-    void Open(const QString& address) override { opened.append(address); }
-    QStringList opened;
-};
 
 /// Answers on a thread of its own, as a phone's service does.
 struct ThreadedFirebaseApp : Platform::IFirebaseApp

@@ -5,20 +5,13 @@
 #include "framework/services/ServiceLocator.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
-#include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "support/OnlineTest.h"
+#include "support/RecordingOpener.h"
 
 using namespace Tessaly;
 
 namespace {
-
-struct LinkRecorder : Platform::ILinkOpener
-{
-    void Open(const QString& address) override { opened << address; }
-
-    QStringList opened;
-};
 
 class PopupPromoTest : public GameTest
 {
@@ -26,7 +19,7 @@ protected:
     void Start()
     {
         Open();
-        links = &Platform::Provide<Platform::ILinkOpener, LinkRecorder>();
+        links = &Platform::Provide<Platform::ILinkOpener, RecordingOpener>();
         AddTemplate("News", "StackedPopup {}");
         AddTemplate("Quick", "RateUsPopup { fastFlow: true }");
         popups = Make<Popups::PopupManager>(R"(PopupStack { basePopups: ["RateUsPopup", "News", "Quick"] })");
@@ -38,7 +31,7 @@ protected:
         Step();
     }
 
-    LinkRecorder* links = nullptr;
+    RecordingOpener* links = nullptr;
     Popups::PopupManager* popups = nullptr;
     Promo::PromoManager* promos = nullptr;
 };

@@ -2,12 +2,12 @@
 #include "economy/promos/PromoManager.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
-#include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "platform/desktop/notifications/DesktopNotifications.h"
 #include "support/AnalyticsLog.h"
 #include "support/HouseAdPlayer.h"
 #include "support/OnlineTest.h"
+#include "support/RecordingOpener.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -21,12 +21,6 @@ using testing::Not;
 
 constexpr qint64 kMinute = 60;
 constexpr qint64 kHour = 60 * kMinute;
-
-struct RecordingOpener : Platform::ILinkOpener
-{
-    void Open(const QString& address) override { opened << address; }
-    QStringList opened;
-};
 
 class PromotionsTest : public OnlineTest
 {

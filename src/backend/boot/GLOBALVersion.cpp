@@ -2,9 +2,9 @@
 #include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "backend/config/GeneralGameConfig.h"
-#include "backend/log/SupportMail.h"
 #include "engine/core/App.h"
 #include "engine/core/Preferences.h"
+#include "framework/settings/SettingsView.h"
 #include "framework/windows/PopUpManager.h"
 #include "platform/IDevice.h"
 #include "platform/Services.h"
@@ -27,7 +27,7 @@ QString SupportMailBody()
 void ShowBan(const QString& supportEmail)
 {
     const auto writeToSupport = [supportEmail] {
-        ComposeSupportMail(supportEmail, "Support", SupportMailBody());
+        Tessaly::UI::Stitch::SettingsView::SendEmail(supportEmail, "Support", SupportMailBody());
         App::Quit();
     };
     PopUpManager::ShowAlert(PopUpType::SystemMessage, "Account Blocked", false,

@@ -33,6 +33,9 @@ QString AssetProvider::CurrentStyle()
 void AssetProvider::SetCurrentStyle(const QString& style)
 {
     currentStyle = style;
+    // The template has done its work, choosing the theme's look, once it is made.
+    if (instance)
+        Engine::Destroy(GetPrefab("Style").Instantiate(instance));
     LoadScene("MenuScene");
     Engine::Preferences::SetString("currentStyle", style);
 }

@@ -10,7 +10,7 @@ QtObject {
     property color mutedInk: "#675f55"
     property color action: "#17706e"
     property color actionTint: "#dcefec"
-    property color reward: "#c8442f"
+    property color reward: "#b93d29"
     property color rewardTint: "#fde8e2"
     property color gold: "#f2b632"
     // Text and icons on the action and reward colours.
@@ -18,4 +18,6 @@ QtObject {
     property color shadow: "#4a3718"
     property color scrim: "#992b2620"
     property int radius: 22
+    // The picture that is tiled over the background.
+    property string cloth: "weave"
 }

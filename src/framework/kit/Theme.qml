@@ -4,7 +4,26 @@ import Brimlow.Kit
 
 // The measures that every screen is made of, in canvas units, and the colours of the current style.
 QtObject {
-    property Look look: Look {}
+    readonly property Look craftTable: Look {}
+    // Square-cut cards on a blue checked cloth, with indigo for actions and berry for rewards.
+    readonly property Look gingham: Look {
+        background: "#e9effb"
+        surface: "#fdfdff"
+        sunken: "#d9e1f4"
+        outline: "#b9c5e4"
+        ink: "#1e2547"
+        mutedInk: "#4a537a"
+        action: "#4140ad"
+        actionTint: "#e2e1fa"
+        reward: "#b01e68"
+        rewardTint: "#fce3ef"
+        shadow: "#1b2566"
+        scrim: "#a6161b3d"
+        radius: 6
+        cloth: "gingham"
+    }
+    // The template "Style" of the current style chooses.
+    property Look look: craftTable
 
     readonly property color background: look.background
     readonly property color surface: look.surface

@@ -1,5 +1,6 @@
 import QtQuick
 import Brimlow.Game
+import Brimlow.Kit
 
 // The shield, the cleaner and the bomb, side by side.
 BoosterController {
@@ -43,5 +44,17 @@ BoosterController {
 
             onClicked: bar.SelectBooster(bomb)
         }
+    }
+    // Over the foot of the board, where it takes no room from the others.
+    IconButton {
+        objectName: "cheatBooster"
+        y: -height - Theme.gap
+        visible: bar.cheatShown
+        iconName: "magic"
+        text: "Cheat"
+
+        onClicked: bar.SelectBooster(cheat)
+
+        BoosterItem { id: cheat; boosterType: BoosterType.Cheat }
     }
 }

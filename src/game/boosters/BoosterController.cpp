@@ -3,6 +3,7 @@
 #include "backend/account/UserManager.h"
 #include "backend/content/AssetProvider.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/debug/CheatActivator.h"
 
 namespace Tessaly::Stitch {
 
@@ -18,6 +19,8 @@ void BoosterController::OnCreated()
 {
     _controller = Engine::FindInParents<StitchController>(this);
     Q_ASSERT(_controller);
+    connect(CheatActivator::Events(), &CheatEvents::cheatModeChanged, this,
+            &BoosterController::cheatShownChanged);
 }
 
 void BoosterController::OnActivated()
@@ -93,6 +96,11 @@ void BoosterController::ApplyBooster(BoosterType type, bool success, int amount)
         AudioManager::PlayFx(kUnstitchSound);
     }
     SetBombMode(type == BoosterType::Bombs && success);
+}
+
+bool BoosterController::IsCheatShown()
+{
+    return *CheatActivator::cheatModeActive;
 }
 
 void BoosterController::Cheat()

@@ -19,6 +19,8 @@ class BoosterController : public Engine::Behaviour
     Q_PROPERTY(QQmlListProperty<Tessaly::Stitch::UI::BoosterItem> boosterButtons READ BoosterButtons FINAL)
     /// The parent of the purchase windows.
     Q_PROPERTY(QQuickItem* windowContainer MEMBER _transformWindowContainer NOTIFY settingsChanged FINAL)
+    /// The debug overlay is open.
+    Q_PROPERTY(bool cheatShown READ IsCheatShown NOTIFY cheatShownChanged FINAL)
 
 public:
     /// How many offers of a double reward the purchase windows have made good.
@@ -33,6 +35,7 @@ public:
 
 signals:
     void settingsChanged();
+    void cheatShownChanged();
 
 protected:
     void OnCreated() override;
@@ -49,6 +52,7 @@ private:
     bool IsPlaying(const PatternMetaPtr& meta) const;
 
     void Spend(BoosterType type);
+    static bool IsCheatShown();
     void Cheat();
     void SetBombMode(bool on);
     void PixelDrawn();

@@ -68,6 +68,12 @@ Engine::TexturePtr PatternTexture::GetPreview(const PatternMetaPtr& metaData, bo
     return hidden ? nullptr : preview->texture;
 }
 
+QSize PatternTexture::GetPreviewSize(const PatternMeta& meta)
+{
+    const auto preview = _previews.Get(meta);
+    return preview->state == PreviewCache::Preview::State::Loaded ? preview->texture->Size() : QSize();
+}
+
 Engine::Sprite PatternTexture::GetProgress(const PatternMetaPtr& metaData)
 {
     Engine::Sprite& sprite = _spritesLib[metaData->PatternId];

@@ -24,6 +24,8 @@ public:
     /// wait, however it ends. With `canBeHidden`, a hidden pattern has none until it is completed.
     Engine::TexturePtr GetPreview(const PatternMetaPtr& metaData, bool canBeHidden,
                                   std::function<void()> oncomplete = {});
+    /// The size of the pattern's picture, hidden or not; empty until it has loaded.
+    QSize GetPreviewSize(const PatternMeta& meta);
 
     /// The pattern's thumbnail, one texel to a cell. It is drawn a little later when the meta is `Updated`.
     Engine::Sprite GetProgress(const PatternMetaPtr& metaData);
