@@ -10,8 +10,12 @@
 #include "platform/desktop/DesktopLinkOpener.h"
 #include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/ads/HouseAds.h"
+#include "platform/desktop/android/PermissionClasses.h"
 #include "platform/desktop/backend/DesktopBackend.h"
 #include "platform/desktop/backend/DesktopWebLoader.h"
+#include "platform/desktop/media/DesktopCamera.h"
+#include "platform/desktop/media/DesktopGallery.h"
+#include "platform/desktop/media/DesktopVideoRecorder.h"
 #include "platform/desktop/notifications/DesktopNotifications.h"
 #include "platform/desktop/notifications/DesktopSystemSettings.h"
 #include "platform/desktop/remote/DesktopDynamicLinks.h"
@@ -31,6 +35,10 @@ void ProvideDesktopServices(const Options& options)
     Provide<IAudio, DesktopAudio>();
     DesktopAndroidBridge& bridge = Provide<IAndroidBridge, DesktopAndroidBridge>();
     ShareSheetPage::AnswerOn(bridge);
+    DefinePermissionClasses(bridge);
+    Provide<ICamera, DesktopCamera>();
+    Provide<IGallery, DesktopGallery>();
+    Provide<IVideoRecorder, DesktopVideoRecorder>();
     Provide<IPermissions, DesktopPermissions>();
     Provide<ISystemSettings, DesktopSystemSettings>();
     Provide<ILocalNotifications, DesktopNotifications>();

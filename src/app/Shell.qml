@@ -5,6 +5,7 @@ import Brimlow.Backend
 import Brimlow.Economy
 import Brimlow.Framework
 import Brimlow.Kit
+import Brimlow.Lobby
 
 // What lasts for the whole run, in front of the scene: the managers, then what they show, back to front.
 Item {
@@ -29,6 +30,7 @@ Item {
     AdsService {}
     GamePromos { id: promos; parrentForExtraWindows: extraWindows }
     FrameworkServices {}
+    ActivityLifecycleCallbacks {}
 
     SceneLoader {}
     Splash {

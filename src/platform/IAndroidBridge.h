@@ -15,6 +15,11 @@ public:
     /// The method's result; an invalid value when it has none or there is no such method.
     virtual QVariant CallStatic(const QString& className, const QString& method,
                                 const QVariantList& arguments = {}) = 0;
+
+    /// Makes an object, and answers the handle that Call takes.
+    virtual QVariant New(const QString& className, const QVariantList& arguments = {}) = 0;
+    virtual QVariant Call(const QVariant& object, const QString& method,
+                          const QVariantList& arguments = {}) = 0;
 };
 
 } // namespace Platform

@@ -110,6 +110,8 @@ TEST_F(LinksTest, AnInviteRewardsBothPlayersOnce)
     QString link;
     PromoManager::CreateLink("invite", "ignored", [&](const QString& stored) { link = stored; });
     ASSERT_TRUE(link.startsWith("https://links.example.com/"));
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    EXPECT_EQ(TextOf("ShareSheet/sharedText"), link);
 
     EXPECT_EQ(CoinsAfterOpening(host, link), kStartingCoins) << "their own link";
     EXPECT_EQ(CoinsAfterOpening(guest.path(), link), kStartingCoins + 200);

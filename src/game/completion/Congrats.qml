@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Brimlow.Engine
 import Brimlow.Game
 import Brimlow.Kit
+import Brimlow.Lobby
 
 // The finished picture is stitched again in its frame, and then celebrated.
 Congratulations {
@@ -67,7 +69,7 @@ Congratulations {
                 width: replay.pictureSize.width + 2 * thickness
                 height: replay.pictureSize.height + 2 * thickness
             }
-            Replay { id: replay; anchors.fill: parent; anchors.margins: 30 }
+            Replay { id: replay; anchors.fill: parent; anchors.margins: 30; captureAndShare: share; additionalDelay: 1.5 }
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -102,6 +104,7 @@ Congratulations {
             }
             Label { id: hashTag; text: congrats.hashTag; color: Theme.mutedInk; font.pixelSize: Theme.headingSize }
         }
+        ShareButtons { Layout.topMargin: Theme.smallGap; replay: replay }
         PushButton {
             objectName: replay.finished ? "closeButton" : "skipButton"
             Layout.fillWidth: true
@@ -114,4 +117,9 @@ Congratulations {
         }
     }
     Confetti { anchors.fill: parent; running: replay.finished }
+    ShareFlow {
+        id: share
+
+        target: CaptureTarget { width: 512; height: 512; copy: Keepsake { original: replay } }
+    }
 }

@@ -1,6 +1,8 @@
 #include "game/completion/HistoryAnimation.h"
 
 #include "backend/account/UserManager.h"
+#include "lobby/capture/ObjectCapture.h"
+#include "lobby/share/CaptureAndShare.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,14 @@ HistoryAnimation::HistoryAnimation()
     connect(this, &QQuickItem::heightChanged, this, &HistoryAnimation::pictureSizeChanged);
 }
 
+void HistoryAnimation::OnCreated()
+{
+    if (_original) {
+        _patternData = _original->_patternData;
+        _history = _original->_history;
+    }
+}
+
 void HistoryAnimation::StartHistoryAnimation(const PatternMeta& patternMeta,
                                              const PatternDataPtr& patternData,
                                              const PatternHistoryPtr& patternHistory)
@@ -68,6 +78,34 @@ void HistoryAnimation::GrantReward(const PatternMeta& meta)
                                      _rewardAmount = 0;
                                      emit changed();
                                  }));
+}
+
+void HistoryAnimation::StartShare(int type)
+{
+    auto* share = qobject_cast<CaptureAndShare*>(_captureAndShare);
+    if (!share || !_patternData)
+        return;
+    share->SetupAction =
+        Engine::Guarded(this, [this](QQuickItem* copy, bool video) { SetUpShare(copy, video); });
+    share->videoDuration = _additionalDelay;
+    share->SetType(static_cast<PostShareAction>(type));
+}
+
+void HistoryAnimation::SetUpShare(QQuickItem* copy, bool video)
+{
+    if (auto* replay = Engine::FindInChildren<HistoryAnimation>(copy)) {
+        if (video)
+            replay->AnimationEndAction =
+                Engine::Guarded(ObjectCapture::instance, [] { ObjectCapture::instance->Resume(); });
+        replay->_skipToEnd = !video;
+        replay->Restart();
+    }
+    if (UserManager::Info().scriptData.shareRewardGiven)
+        return;
+    UserManager::ShareComplete(Engine::Guarded(this, [this] {
+        _shareAwardOffered = false;
+        emit changed();
+    }));
 }
 
 void HistoryAnimation::Restart()

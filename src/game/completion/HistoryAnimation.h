@@ -22,6 +22,12 @@ class HistoryAnimation : public Engine::Behaviour
     /// 0 when the pattern was rewarded before.
     Q_PROPERTY(int rewardAmount MEMBER _rewardAmount NOTIFY changed FINAL)
     Q_PROPERTY(bool shareAwardOffered MEMBER _shareAwardOffered NOTIFY changed FINAL)
+    /// The CaptureAndShare that captures a copy of this replay.
+    Q_PROPERTY(QQuickItem* captureAndShare MEMBER _captureAndShare FINAL)
+    /// How long a video goes on showing the finished picture, in seconds.
+    Q_PROPERTY(double additionalDelay MEMBER _additionalDelay FINAL)
+    /// Set on a copy, which replays what its original does.
+    Q_PROPERTY(Tessaly::Stitch::UI::HistoryAnimation* original MEMBER _original FINAL)
 
 public:
     HistoryAnimation();
@@ -32,6 +38,8 @@ public:
     /// Draws all that is left at once.
     Q_INVOKABLE void CompleteHistoryAnimation() { _skipToEnd = true; }
     void StopHistoryAnimation() { _replay.Stop(); }
+    /// `type` is a PostShareAction.
+    Q_INVOKABLE void StartShare(int type);
 
     Engine::Texture* Picture() const { return _picture.get(); }
 
@@ -43,15 +51,20 @@ signals:
     void pictureSizeChanged();
 
 protected:
+    void OnCreated() override;
     void OnActivated() override { Restart(); }
 
 private:
     void GrantReward(const PatternMeta& meta);
+    void SetUpShare(QQuickItem* copy, bool video);
     void Restart();
     Engine::Routine Replay(PatternDataPtr pattern);
     QSizeF PictureSize() const;
 
     double _historyAnimationDuration = 5;
+    QQuickItem* _captureAndShare = nullptr;
+    double _additionalDelay = 0;
+    HistoryAnimation* _original = nullptr;
     PatternDataPtr _patternData;
     std::vector<int> _history;
     bool _skipToEnd = false;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Brimlow.Kit
@@ -12,6 +13,7 @@ PatternMenuView {
     visible: open || frame.presence > 0
     pattern: transformPattern
     showPreviewIfDone: true
+    share: shareFlow
 
     WindowFrame {
         id: frame
@@ -58,6 +60,13 @@ PatternMenuView {
             spacing: Theme.smallGap
 
             MenuAction {
+                objectName: "saveButton"
+                iconName: "download"
+                text: qsTr("Save")
+
+                onClicked: menu.OnSave()
+            }
+            MenuAction {
                 objectName: "renewButton"
                 iconName: "arrow-counterclockwise"
                 text: qsTr("Start again")
@@ -71,6 +80,25 @@ PatternMenuView {
                 text: qsTr("Clear")
 
                 onClicked: menu.OnClear()
+            }
+        }
+    }
+    ShareFlow {
+        id: shareFlow
+
+        target: CaptureTarget {
+            width: 512
+            height: 512
+            // The strip at the foot is left to the watermark.
+            copy: Item {
+                Card {
+                    x: (parent.width - width) / 2
+                    y: 230 - height / 2
+                    width: Math.min(480, 428 * menu.aspect)
+                    height: width / menu.aspect
+
+                    PatternPicture { anchors.fill: parent; view: menu }
+                }
             }
         }
     }

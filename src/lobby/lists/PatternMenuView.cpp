@@ -47,6 +47,12 @@ void PatternMenuView::OnShare()
     Close();
 }
 
+void PatternMenuView::OnSave()
+{
+    _share->SetType(PostShareAction::CameraRoll);
+    _share->ShareScreenShot();
+}
+
 double PatternMenuView::Aspect() const
 {
     return Meta && Meta->Height > 0 ? static_cast<double>(Meta->Width) / Meta->Height : 1;

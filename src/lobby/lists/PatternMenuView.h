@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/lists/PatternPictureView.h"
+#include "lobby/share/CaptureAndShare.h"
 
 namespace Tessaly::Stitch::UI {
 
@@ -15,6 +16,7 @@ class PatternMenuView : public Tessaly::Stitch::UI::PatternPictureView
     /// The pattern's width over its height, at which the template fits it into its frame.
     Q_PROPERTY(double aspect READ Aspect NOTIFY changed FINAL)
     Q_PROPERTY(QQuickItem* pattern MEMBER _transformPattern NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(CaptureAndShare* share MEMBER _share NOTIFY settingsChanged FINAL)
 
 public:
     void Open(const PatternMetaPtr& meta, bool enableClear);
@@ -24,6 +26,7 @@ public:
     Q_INVOKABLE void OnRenew();
     Q_INVOKABLE void OnClear();
     Q_INVOKABLE void OnShare();
+    Q_INVOKABLE void OnSave();
 
     double Aspect() const;
 
@@ -34,6 +37,7 @@ private:
     bool _open = false;
     bool _enableClear = false;
     QQuickItem* _transformPattern = nullptr;
+    CaptureAndShare* _share = nullptr;
 };
 
 } // namespace Tessaly::Stitch::UI

@@ -37,6 +37,18 @@ QVariant DesktopAndroidBridge::CallStatic(const QString& className, const QStrin
     return {};
 }
 
+QVariant DesktopAndroidBridge::New(const QString& className, const QVariantList& arguments)
+{
+    return QVariantList{className} + arguments;
+}
+
+QVariant DesktopAndroidBridge::Call(const QVariant& object, const QString& method,
+                                    const QVariantList& arguments)
+{
+    const QVariantList made = object.toList();
+    return CallStatic(made.value(0).toString(), method, made.mid(1) + arguments);
+}
+
 void DesktopAndroidBridge::Define(const QString& className, const QString& method, Method body)
 {
     _methods.insert({className, method}, std::move(body));

@@ -19,6 +19,9 @@ public:
 
     QVariant CallStatic(const QString& className, const QString& method,
                         const QVariantList& arguments) override;
+    /// An object is no more than its constructor's arguments, which its methods get before their own.
+    QVariant New(const QString& className, const QVariantList& arguments) override;
+    QVariant Call(const QVariant& object, const QString& method, const QVariantList& arguments) override;
 
     void Define(const QString& className, const QString& method, Method body);
     /// Delivered after the current call has returned, in order, to each such object that has the method.

@@ -1,0 +1,166 @@
+#include "lobby/share/CaptureAndShare.h"
+
+#include "analytics/events/AnalyticsManager.h"
+#include "backend/config/GeneralGameConfig.h"
+#include "engine/core/App.h"
+#include "engine/core/Console.h"
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/time/Time.h"
+#include "lobby/capture/ObjectCapture.h"
+#include "lobby/share/GalleryAccess.h"
+#include "lobby/share/ShareRequest.h"
+
+#include <QBuffer>
+#include <QMetaEnum>
+
+namespace {
+
+ShareNetworks NetworkOf(PostShareAction action)
+{
+    if (action == PostShareAction::Instagram)
+        return ShareNetworks::Instagram;
+    return action == PostShareAction::DirectFacebook ? ShareNetworks::Facebook : ShareNetworks::All;
+}
+
+QString NewPicturePath()
+{
+    const QTime now = Engine::Time::LocalNow().time();
+    return Engine::App::DataFolder() + '/' +
+           Engine::Format("{0}_{1}_{2}_{3}", Engine::App::ProductName(), now.hour(), now.minute(),
+                          now.second()) +
+           ".png";
+}
+
+} // namespace
+
+void CaptureAndShare::SetType(PostShareAction shareType)
+{
+    if (IsCapturing())
+        return;
+    _currentShareType = shareType;
+    GoTo(Step::Choosing);
+}
+
+void CaptureAndShare::ShareScreenShot()
+{
+    if (IsCapturing())
+        return;
+    _video = false;
+    if (_imagePath.isEmpty())
+        DoScreenShot();
+    else
+        ShareWithType();
+}
+
+void CaptureAndShare::ShareVideo()
+{
+    if (IsCapturing())
+        return;
+    _video = true;
+    if (_videoPath.isEmpty())
+        RecordVideo();
+    else
+        ShareWithType();
+}
+
+void CaptureAndShare::Dismiss()
+{
+    if (_step == Step::Choosing)
+        GoTo(Step::Idle);
+}
+
+void CaptureAndShare::OnDeactivated()
+{
+    ++_visit;
+    if (IsCapturing())
+        ObjectCapture::Cancel();
+    _imagePath.clear();
+    _videoPath.clear();
+    const Engine::TexturePtr shown = std::exchange(_imageShow, {});
+    GoTo(Step::Idle);
+}
+
+void CaptureAndShare::GoTo(Step step)
+{
+    _step = step;
+    emit changed();
+}
+
+void CaptureAndShare::DoScreenShot()
+{
+    if (!_target) {
+        Engine::Console::Info("no target");
+        return GoTo(Step::Idle);
+    }
+    GoTo(Step::TakingPicture);
+    ObjectCapture::TakeScreenshotFromTarget(
+        _target, _captureSize, ForThisVisit(&CaptureAndShare::OnScreenShot),
+        Engine::Guarded(this, [this](QQuickItem* copy) { SetUpCopy(copy); }), true);
+}
+
+void CaptureAndShare::RecordVideo()
+{
+    GoTo(Step::Recording);
+    ObjectCapture* capture = ObjectCapture::RecordVideo(
+        _target, _captureSize, videoDuration, ForThisVisit(&CaptureAndShare::OnVideo),
+        Engine::Guarded(this, [this](QQuickItem* copy) { SetUpCopy(copy); }), true);
+    // Without a setup nothing would ever resume it.
+    if (capture && SetupAction)
+        capture->Wait();
+}
+
+void CaptureAndShare::SetUpCopy(QQuickItem* copy) const
+{
+    if (SetupAction)
+        SetupAction(copy, _video);
+}
+
+void CaptureAndShare::OnScreenShot(const QImage& picture)
+{
+    GoTo(Step::Idle);
+    if (picture.isNull())
+        return Engine::Console::Info("Screen shot Faild");
+
+    const QString path = NewPicturePath();
+    QBuffer png;
+    if (!picture.save(&png, "PNG") || !Engine::Files::Write(path, png.data()))
+        return GalleryAccess::ShowNotSaved("Cannot write " + path);
+    _imagePath = path;
+    _imageShow = Engine::Texture::FromImage(picture);
+    emit changed();
+    StartRoutine(ShareNextFrame());
+}
+
+void CaptureAndShare::OnVideo(const QString& path)
+{
+    GoTo(Step::Idle);
+    _videoPath = path;
+    if (!path.isEmpty())
+        StartRoutine(ShareNextFrame());
+}
+
+Engine::Routine CaptureAndShare::ShareNextFrame()
+{
+    co_await Engine::NextFrame();
+    ShareWithType();
+}
+
+void CaptureAndShare::ShareWithType()
+{
+    Dismiss();
+    AnalyticsManager::OnShare(
+        QMetaEnum::fromType<PostShareAction>().valueToKey(static_cast<int>(_currentShareType)));
+    const QString path = _video ? _videoPath : _imagePath;
+    if (_currentShareType == PostShareAction::CameraRoll)
+        return GalleryAccess::Save(path, _video);
+
+    const auto& config = GeneralGameConfig::Instance().Value();
+    ShareRequest()
+        .SetText(config.ShareText)
+        .SetSubject(config.shareSubject)
+        .SetHashTag(config.shareHashTag)
+        .AddFile(path, _video)
+        .Share(NetworkOf(_currentShareType));
+    emit onShareDone();
+}

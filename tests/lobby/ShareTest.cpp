@@ -1,0 +1,207 @@
+#include "engine/core/Files.h"
+#include "lobby/capture/ObjectCapture.h"
+#include "lobby/library/MenuController.h"
+#include "lobby/share/CaptureAndShare.h"
+#include "lobby/share/ShareRequest.h"
+#include "platform/AndroidClasses.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopAndroidBridge.h"
+#include "support/AnalyticsLog.h"
+#include "support/MediaFakes.h"
+#include "support/OnlineTest.h"
+#include "support/VideoFile.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+using Platform::PermissionState;
+using Tessaly::Stitch::UI::MenuController;
+
+namespace {
+
+const QString kRedTarget = "CaptureTarget { width: 512; height: 384; copy: Rectangle { color: 'red' } }";
+
+void DefineShareMethod(const QString& method, Platform::DesktopAndroidBridge::Method body)
+{
+    static_cast<Platform::DesktopAndroidBridge&>(Platform::Get<Platform::IAndroidBridge>())
+        .Define(Platform::AndroidClasses::kShare, method, std::move(body));
+}
+
+class CaptureTest : public GameTest
+{
+protected:
+    QImage Picture(QSize size, bool waterMark)
+    {
+        std::optional<QImage> taken;
+        ObjectCapture::TakeScreenshotFromTarget(
+            target, size, [&](const QImage& picture) { taken = picture; }, {}, waterMark);
+        EXPECT_TRUE(AdvanceUntil([&] { return taken.has_value(); }));
+        return taken.value_or(QImage());
+    }
+
+    ObjectCapture* Record(double seconds, bool waterMark)
+    {
+        return ObjectCapture::RecordVideo(
+            target, {65, 48}, seconds, [this](const QString& path) { videos << path; }, {}, waterMark);
+    }
+
+    CaptureTarget* target = Make<CaptureTarget>(kRedTarget);
+    QStringList videos;
+};
+
+TEST_F(CaptureTest, APictureHasTheTargetFittedIntoItsMiddle)
+{
+    const QImage picture = Picture({1024, 1024}, false);
+    EXPECT_EQ(picture.pixelColor(0, 128), QColor(Qt::red));
+    EXPECT_EQ(picture.pixelColor(1023, 895), QColor(Qt::red));
+    EXPECT_NE(picture.pixelColor(0, 127), QColor(Qt::red));
+
+    const QImage marked = Picture({1024, 1024}, true);
+    EXPECT_EQ(marked.copy(0, 0, 1024, 896), picture.copy(0, 0, 1024, 896));
+    EXPECT_NE(marked, picture);
+    EXPECT_EQ(Picture({0, 0}, true).size(), QSize(1, 1));
+}
+
+TEST_F(CaptureTest, AVideoLastsItsHoldItsDurationAndItsWatermarkAndASecondRequestIsRefused)
+{
+    Record(4, true)->Wait();
+    Advance(3);
+    EXPECT_FALSE(Record(1, false));
+    EXPECT_THAT(videos, testing::ElementsAre(""));
+    Advance(3);
+    ObjectCapture::instance->Resume();
+    ASSERT_TRUE(AdvanceUntil([this] { return videos.size() == 2; }));
+    EXPECT_NEAR(VideoFile::Decode(videos[1]).seconds, 11, 0.1);
+    EXPECT_FALSE(ObjectCapture::instance);
+}
+
+TEST_F(CaptureTest, ACaptureThatIsCutShortStillAnswers)
+{
+    Record(4, false);
+    ObjectCapture::Cancel();
+    Record(4, false);
+    Advance(1);
+    ObjectCapture::Cancel();
+    Step();
+    Record(4, false);
+    Engine::Destroy(target);
+    Step();
+    ASSERT_THAT(videos, testing::ElementsAre("", testing::Ne(""), ""));
+    EXPECT_NEAR(VideoFile::Decode(videos[1]).seconds, 1, 0.1);
+}
+
+TEST_F(CaptureTest, ARequestGoesToItsAppWithTheHashtagAndElseToTheSheet)
+{
+    const QString clip = options.dataFolder + "/clip.mp4";
+    ASSERT_TRUE(Engine::Files::Write(clip, "video"));
+    const auto share = [&](ShareNetworks network) {
+        ShareRequest()
+            .SetText("Look")
+            .SetHashTag("#tag")
+            .AddFile(clip, true)
+            .AddFile("/gone.png", false)
+            .Share(network);
+    };
+    share(ShareNetworks::Instagram);
+    EXPECT_EQ(TextOf("ShareSheet/fileNames"), "clip.mp4");
+    Press("ShareSheet/copyButton");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "#tag");
+    QGuiApplication::clipboard()->clear();
+    PressBack();
+    ShareRequest().Share(ShareNetworks::All);
+    EXPECT_FALSE(Find("ShareSheet"));
+
+    QVariantList sent;
+    DefineShareMethod("TargetExists", [](const QVariantList&) { return true; });
+    DefineShareMethod("Share", [&](const QVariantList& arguments) { return sent = arguments; });
+    share(ShareNetworks::Instagram);
+    EXPECT_EQ(sent, (QVariantList{"com.instagram.android", "", QStringList{clip}, QStringList{"video/mp4"},
+                                  "", "#tag", ""}));
+    share(ShareNetworks::All);
+    EXPECT_EQ(sent.value(5), "Look");
+
+    DefineShareMethod("FindMatchingTarget", [](const QVariantList& arguments) { return arguments[0]; });
+    EXPECT_EQ(ShareRequest::FindTarget("app>a>b"), (ShareRequest::Target{"app", "a>b"}));
+    for (const char* answer : {"", "app", ">a", "app>"})
+        EXPECT_FALSE(ShareRequest::FindTarget(answer)) << answer;
+}
+
+class ShareFlowTest : public OnlineTest
+{
+protected:
+    void SetUp() override
+    {
+        gallery = &Platform::Provide<Platform::IGallery, FakeGallery>();
+        album.removeRecursively();
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+    }
+
+    FakeGallery* gallery = nullptr;
+    QDir album = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Brimlow";
+};
+
+TEST_F(ShareFlowTest, ThePatternMenuSaysSavedOnlyWhenItWas)
+{
+    constexpr int kPattern = 101;
+    ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance->GetPatternMeta(kPattern) != nullptr; }));
+    MenuController::instance->OpenPatternMenu(MenuController::instance->GetPatternMeta(kPattern), true);
+    const auto save = [this](PermissionState permission, PermissionState answer) {
+        gallery->permission = permission;
+        gallery->answerWhenAsked = answer;
+        Press("PatternMenu/saveButton");
+        Advance(1);
+        EXPECT_FALSE(Find("blocker"));
+        return TextOf("toast");
+    };
+    using enum PermissionState;
+
+    ASSERT_TRUE(Engine::Files::Write(album.path(), "a file where the album belongs"));
+    EXPECT_EQ(save(Granted, Granted), "Faild to save to gallery");
+    QFile::remove(album.path());
+    EXPECT_EQ(save(ShouldAsk, Denied), "Access to gallery denied");
+    EXPECT_EQ(save(ShouldAsk, Granted), "Saved to gallery");
+    save(Granted, Granted);
+    save(Denied, Granted);
+    EXPECT_TRUE(Find("CameraPermission"));
+
+    EXPECT_EQ(album.entryList({"*.png"}).size(), 2);
+    EXPECT_EQ(QDir(options.dataFolder).entryList({"*.png"}).size(), 1) << "the first picture is used again";
+    EXPECT_EQ(AnalyticsLog("firebase").filter(R"("shared_to":"CameraRoll")").size(), 5);
+}
+
+TEST_F(ShareFlowTest, TheBlockerGoesOnEveryWayOutAndAnotherCaptureIsLeftAlone)
+{
+    auto* untargeted = Make<CaptureAndShare>("ShareFlow {}");
+    for (const char* button : {"pictureButton", "videoButton", "closeButton"}) {
+        untargeted->SetType(PostShareAction::ShareFileAndText);
+        Press(QString("ShareFlow/") + button);
+        EXPECT_FALSE(Find("blocker")) << button;
+    }
+
+    bool otherEnded = false;
+    ObjectCapture::RecordVideo(
+        Make<CaptureTarget>(kRedTarget), {64, 48}, 0.5, [&](const QString&) { otherEnded = true; }, {},
+        false);
+    auto* flow =
+        Make<CaptureAndShare>("ShareFlow { captureSize: Qt.size(64, 48); target: " + kRedTarget + " }");
+    flow->SetupAction = [](QQuickItem*, bool) {};
+    flow->SetType(PostShareAction::ShareFileAndText);
+    flow->ShareVideo();
+    EXPECT_FALSE(Find("blocker"));
+    EXPECT_TRUE(AdvanceUntil([&] { return otherEnded; }));
+
+    flow->ShareVideo();
+    Advance(0.5);
+    flow->setVisible(false);
+    flow->setVisible(true);
+    Advance(0.5);
+    EXPECT_FALSE(Find("blocker") || Find("ShareSheet") || ObjectCapture::instance);
+
+    flow->ShareScreenShot();
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    EXPECT_EQ(TextOf("sharedText"), "I stitched this in Brimlow!");
+}
+
+} // namespace
