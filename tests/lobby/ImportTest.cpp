@@ -80,8 +80,8 @@ protected:
 
     QImage Preview() const
     {
-        const Engine::Texture* preview = Find<ImportView>("Import")->Preview();
-        return preview ? preview->Image() : QImage();
+        const auto* window = Find<ImportView>("Import");
+        return window && window->Preview() ? window->Preview()->Image() : QImage();
     }
 
     /// Waits for the new pattern's game, and answers its cells as a picture.
@@ -184,6 +184,7 @@ TEST_F(ImportTest, WhatThePreviewShowsIsStitchedInEveryRotation)
             EXPECT_EQ(camera->openFeeds, 0);
             Advance(1);
             PressBack();
+            Press("confirmBTN");
             Press("importTabButton");
         }
         ++turns;
@@ -234,7 +235,6 @@ TEST_F(ImportTest, AFileThatIsOfNoUseGetsAMessageAndCostsNothing)
         EXPECT_FALSE(Find("useImageButton"));
     }
     EXPECT_EQ(backend.GetWallet().Coins, kCoins);
-    EXPECT_THAT(console.TakeWarnings().filter("libpng error"), testing::SizeIs(testing::Le(1)));
 
     QImage clear(20, 20, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);

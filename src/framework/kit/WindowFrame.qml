@@ -50,7 +50,7 @@ Behaviour {
 
             readonly property real overhang: frame.artName ? 56 : 0
             readonly property real room: Stage.safeArea.height / Stage.canvasScale
-            readonly property real contentTop: heading.y + heading.height + Theme.gap
+            readonly property real contentTop: heading.y + (frame.title || !frame.artName ? heading.height : 0) + Theme.gap
 
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.round((Math.min(room, frame.height) - height + overhang) / 2)
@@ -75,7 +75,6 @@ Behaviour {
                 x: Theme.touchTarget + Theme.smallGap
                 y: frame.artName ? 72 : Theme.largeGap
                 width: parent.width - 2 * x
-                height: text || !frame.artName ? implicitHeight : 0
                 text: frame.title
                 font.pixelSize: Theme.titleSize
                 horizontalAlignment: Text.AlignHCenter

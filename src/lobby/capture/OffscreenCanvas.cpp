@@ -12,6 +12,8 @@ OffscreenCanvas::OffscreenCanvas(QSize size)
 {
     _window->resize(size);
     _window->contentItem()->setSize(size);
+    for (const auto change : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
+        QObject::connect(_control.get(), change, [this] { _unchanged = {}; });
     _ready = Initialize();
     if (!_ready)
         Engine::Console::Error("The graphics driver cannot draw off screen");
@@ -52,8 +54,8 @@ bool OffscreenCanvas::Initialize()
 
 QImage OffscreenCanvas::Render()
 {
-    if (!_ready || !_context.makeCurrent(&_surface))
-        return {};
+    if (!_unchanged.isNull() || !_ready || !_context.makeCurrent(&_surface))
+        return _unchanged;
     _control->polishItems();
     _control->beginFrame();
     _control->sync();
@@ -66,5 +68,5 @@ QImage OffscreenCanvas::Render()
     gl->glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
     _context.doneCurrent();
     picture.mirror();
-    return picture;
+    return _unchanged = picture;
 }

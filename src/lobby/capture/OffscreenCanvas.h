@@ -29,4 +29,6 @@ private:
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
     bool _ready = false;
+    /// The last picture, until an item changes.
+    QImage _unchanged;
 };

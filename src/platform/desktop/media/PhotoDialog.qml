@@ -15,8 +15,13 @@ PhotoDialogHost {
     objectName: "PhotoDialog"
     anchors.fill: parent
 
-    Component.onCompleted: dialog.open()
+    Component.onCompleted: {
+        // Qt's own dialog marks the chosen row with a pale tint, on which its white text would be lost.
+        Window.window.palette.highlightedText = Theme.ink;
+        dialog.open();
+    }
 
+    Rectangle { anchors.fill: parent; color: Theme.scrim }
     InputBlocker {}
     BackKeyHandler { onPressed: dialog.reject() }
     FileDialog {
@@ -26,7 +31,6 @@ PhotoDialogHost {
         title: qsTranslate("Terms", host.title)
         currentFolder: host.folder
         nameFilters: [`${qsTr("Pictures")} (${host.patterns})`]
-        options: FileDialog.HideNameFilterDetails
 
         onAccepted: host.Finish(selectedFile)
         onRejected: host.Finish("")
