@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the formatting of the C++, and lints the C++ and the QML: lint.py BUILD_FOLDER (after a build)."""
+"""Checks the formatting of the C++, lints the C++ and the QML, and checks that the translations are complete.
+
+Usage, after a build: lint.py BUILD_FOLDER
+"""
 import hashlib
 import json
 import os
@@ -62,6 +65,7 @@ def main(build):
             "clang-format": [passes(["clang-format", "--dry-run", "--Werror",
                                      *files(["src", "tests", "bench"], {".h", ".cpp"})])],
             "qmllint": pool.map(lambda path: passes([QMLLINT, "-I", build / "qml", path]), files(["src"], {".qml"})),
+            "translations": [passes([ROOT / "tools/update_translations.py", "--check"])],
             "clang-tidy": pool.map(tidy, sources),
         }
         failed = [tool for tool, outcomes in results.items() if not all(list(outcomes))]

@@ -5,33 +5,33 @@
     <name>AlbumBought</name>
     <message>
         <source>Album unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Album freigeschaltet!</translation>
     </message>
     <message>
         <source>Start stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Lossticken</translation>
     </message>
 </context>
 <context>
     <name>AlbumByAdPromo</name>
     <message>
         <source>Unlock it for free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis freischalten</translation>
     </message>
 </context>
 <context>
     <name>AlbumCard</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebt</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
 </context>
 <context>
@@ -39,1024 +39,1199 @@
     <message>
         <source>%2 of %1 done</source>
         <comment>completed2</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1 fertig</translation>
     </message>
     <message>
         <source>%1 pictures</source>
         <comment>pictures</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder</translation>
     </message>
 </context>
 <context>
     <name>AlbumOffer</name>
     <message>
         <source>About this album</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Album</translation>
     </message>
     <message>
         <source>Unlock for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 freischalten</translation>
     </message>
     <message>
         <source>Watch ads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos ansehen %1</translation>
     </message>
     <message>
         <source>Go online to unlock it with ads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geh online, um es mit Videos freizuschalten.</translation>
     </message>
 </context>
 <context>
     <name>AlbumPromoWindow</name>
     <message>
         <source>Watch a video (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ansehen (%1)</translation>
     </message>
     <message>
         <source>Watch a video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ansehen</translation>
     </message>
     <message>
         <source>Buy for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 kaufen</translation>
     </message>
     <message>
         <source>This album is yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Album gehört dir.</translation>
     </message>
 </context>
 <context>
     <name>AppDetailsSheet</name>
     <message>
         <source>App settings</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Einstellungen</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteilungen</translation>
     </message>
     <message>
         <source>On this computer, reminders come while the game is open or minimised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer kommen Erinnerungen, solange das Spiel geöffnet oder minimiert ist.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceButton</name>
+    <message>
+        <source>%1 coins. Open the shop</source>
+        <translation>%1 Münzen. Laden öffnen</translation>
     </message>
 </context>
 <context>
     <name>BoosterBar</name>
     <message>
         <source>Shield this colour from mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Farbe vor Fehlern schützen</translation>
     </message>
     <message>
         <source>Clear all mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fehler entfernen</translation>
     </message>
     <message>
         <source>Stitch a whole area</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ganze Fläche sticken</translation>
     </message>
 </context>
 <context>
     <name>CatalogueTab</name>
     <message>
         <source>The albums will be here as soon as you are online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alben erscheinen hier, sobald du online bist.</translation>
     </message>
 </context>
 <context>
     <name>CategoryPage</name>
     <message>
         <source>New pictures are on their way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilder sind unterwegs.</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimScene</name>
+    <message>
+        <source>Your reward</source>
+        <translation>Deine Belohnung</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Abholen</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>Beautifully done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wunderschön!</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
+    <name>Daily</name>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Tagesbonus</translation>
+    </message>
+    <message>
+        <source>The gifts grow with every day in a row.</source>
+        <translation>Mit jedem Tag in Folge wachsen die Geschenke.</translation>
+    </message>
+    <message>
+        <source>Your next gift comes tomorrow.</source>
+        <translation>Dein nächstes Geschenk kommt morgen.</translation>
+    </message>
+    <message>
+        <source>Watch a video, collect double</source>
+        <translation>Video ansehen, verdoppeln</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Abholen</translation>
+    </message>
+    <message>
+        <source>See you tomorrow</source>
+        <translation>Bis morgen</translation>
     </message>
 </context>
 <context>
     <name>FanPagePromo</name>
     <message>
         <source>Join the circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Komm in die Runde</translation>
     </message>
     <message>
         <source>See what others are stitching, and be the first to hear of new albums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieh, was andere sticken, und erfahre zuerst von neuen Alben.</translation>
     </message>
     <message>
         <source>Visit the fan page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Fanseite</translation>
     </message>
 </context>
 <context>
     <name>GamePlay</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>GetMore</name>
+    <message>
+        <source>Yours for one short video.</source>
+        <translation>Für ein kurzes Video.</translation>
+    </message>
+    <message>
+        <source>Watch a video</source>
+        <translation>Video ansehen</translation>
+    </message>
+    <message>
+        <source>Maybe later</source>
+        <translation>Vielleicht später</translation>
     </message>
 </context>
 <context>
     <name>HouseAdScreen</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Reward earned</source>
-        <translation type="unfinished"></translation>
+        <translation>Belohnung verdient</translation>
     </message>
     <message>
         <source>Reward in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Belohnung in %1 s</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closing early gives no reward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Abbruch gibt es keine Belohnung.</translation>
     </message>
     <message>
         <source>Collect reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Belohnung abholen</translation>
     </message>
     <message>
         <source>Back to the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Spiel</translation>
     </message>
 </context>
 <context>
     <name>HouseBanner</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
 </context>
 <context>
     <name>HouseCreative</name>
     <message>
         <source>Stitch what you love</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticke, was du liebst</translation>
     </message>
     <message>
         <source>Turn any photo into a pattern of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach aus jedem Foto deine Vorlage.</translation>
     </message>
     <message>
         <source>A gift every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich ein Geschenk</translation>
     </message>
     <message>
         <source>Come back daily and watch your bonus grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komm täglich, und dein Bonus wächst.</translation>
     </message>
     <message>
         <source>Better together</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen ist’s schöner</translation>
     </message>
     <message>
         <source>Invite a friend and you both get coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade jemanden ein: Münzen für beide.</translation>
     </message>
 </context>
 <context>
     <name>ImportTab</name>
     <message>
         <source>Add a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto hinzufügen</translation>
     </message>
     <message>
         <source>Turn a photo of your own into a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach aus deinem eigenen Foto eine Stickvorlage.</translation>
     </message>
 </context>
 <context>
     <name>InsideAlbum</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>InvitePromo</name>
     <message>
         <source>Stitch together</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsam sticken</translation>
     </message>
     <message>
         <source>Send your link to a friend. When they open it, you both get coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schick jemandem deinen Link. Sobald er geöffnet wird, bekommt ihr beide Münzen.</translation>
     </message>
     <message>
         <source>Invite a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Jemanden einladen</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelect</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>LevelProgressReward</name>
+    <message>
+        <source>A gift for your fine work</source>
+        <translation>Ein Geschenk für deine schöne Arbeit</translation>
+    </message>
+    <message>
+        <source>No thanks, just collect</source>
+        <translation>Nein danke, nur abholen</translation>
     </message>
 </context>
 <context>
     <name>Lobby</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>My work</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Werke</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
 </context>
 <context>
     <name>LocalSignIn</name>
     <message>
         <source>Local sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anmeldung</translation>
     </message>
     <message>
         <source>This sign-in stays on this computer. It links your game to a random key that is kept with your saved files, and needs no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anmeldung bleibt auf diesem Computer. Sie verknüpft dein Spiel mit einem zufälligen Schlüssel, der bei deinen Spielständen liegt, und braucht kein Passwort.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nicht</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterlesen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>MilestoneBar</name>
     <message>
         <source>Milestone gifts</source>
-        <translation type="unfinished"></translation>
+        <translation>Etappengeschenke</translation>
     </message>
 </context>
 <context>
     <name>MilestonesPromo</name>
     <message>
         <source>Milestone gifts</source>
-        <translation type="unfinished"></translation>
+        <translation>Etappengeschenke</translation>
     </message>
     <message>
         <source>A gift waits for you at every fifth of the picture. Keep stitching to open them all!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach jedem Fünftel des Bildes wartet ein Geschenk. Stick weiter und öffne sie alle!</translation>
     </message>
     <message>
         <source>Keep stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersticken</translation>
     </message>
 </context>
 <context>
     <name>MistakesBadge</name>
     <message>
         <source>Go to the last mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum letzten Fehler</translation>
     </message>
 </context>
 <context>
     <name>ModeBar</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Easy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichter Modus</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten</translation>
     </message>
     <message>
         <source>Hold to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sticken halten</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperre</translation>
     </message>
     <message>
         <source>Block area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich sperren</translation>
     </message>
 </context>
 <context>
     <name>MyWorkTab</name>
     <message>
         <source>Nothing on the hoop yet. Pick a picture and make the first stitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stickrahmen ist noch leer. Wähle ein Bild und setze den ersten Stich.</translation>
     </message>
     <message>
         <source>The pictures that you finish will hang here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier hängen bald deine fertigen Bilder.</translation>
     </message>
     <message>
         <source>The albums that you unlock are kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier findest du deine freigeschalteten Alben.</translation>
     </message>
 </context>
 <context>
     <name>NotificationPermission</name>
     <message>
         <source>Never miss a gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Verpasse kein Geschenk</translation>
     </message>
     <message>
         <source>With notifications on, we tell you when your daily bonus is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du Mitteilungen erlaubst, sagen wir dir, wann dein Tagesbonus bereit ist.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfCoins</name>
+    <message>
+        <source>Not enough coins</source>
+        <translation>Zu wenig Münzen</translation>
+    </message>
+    <message>
+        <source>Finish a picture to earn more, or pick up free coins in the shop.</source>
+        <translation>Sticke ein Bild fertig, um mehr zu verdienen, oder hol dir Gratis-Münzen im Laden.</translation>
+    </message>
+    <message>
+        <source>Go to the shop</source>
+        <translation>Zum Laden</translation>
     </message>
 </context>
 <context>
     <name>Page1</name>
     <message>
         <source>Tap a thread below the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippe unten auf ein Garn</translation>
     </message>
     <message>
         <source>Click a thread below the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke unten auf ein Garn</translation>
     </message>
 </context>
 <context>
     <name>Page2</name>
     <message>
         <source>Tap a cell, or slide along a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippe auf ein Feld oder wische</translation>
     </message>
     <message>
         <source>Click, or drag with the left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke oder ziehe mit links</translation>
     </message>
 </context>
 <context>
     <name>Page3</name>
     <message>
         <source>Pinch to zoom, move with two fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit zwei Fingern zoomen und schieben</translation>
     </message>
     <message>
         <source>Wheel to zoom, right button to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausrad zoomt, rechte Taste schiebt</translation>
     </message>
 </context>
 <context>
     <name>Page4</name>
     <message>
         <source>Tap the scissors to unpick mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Auftrennen die Schere antippen</translation>
     </message>
     <message>
         <source>Click the scissors to unpick mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Auftrennen die Schere anklicken</translation>
     </message>
 </context>
 <context>
     <name>Page5</name>
     <message>
         <source>Tap the bomb, then an empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe antippen, dann ein leeres Feld</translation>
     </message>
     <message>
         <source>Click the bomb, then an empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe anklicken, dann ein leeres Feld</translation>
     </message>
 </context>
 <context>
     <name>Page6</name>
     <message>
         <source>Leave any time: every stitch is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Hör jederzeit auf: Jeder Stich bleibt</translation>
     </message>
 </context>
 <context>
     <name>PaletteButton</name>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1</translation>
     </message>
     <message>
         <source>Unpick stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiche auftrennen</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Finished picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertiges Bild</translation>
     </message>
     <message>
         <source>Picture in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Angefangenes Bild</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
     <message>
         <source>Picture menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildmenü</translation>
     </message>
 </context>
 <context>
     <name>PatternMenu</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
 </context>
 <context>
     <name>ProfileTab</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gast</translation>
     </message>
     <message>
         <source>Your coins and albums are kept with your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Münzen und Alben sind in deinem Konto gesichert.</translation>
     </message>
     <message>
         <source>Sign in to keep your coins and albums with your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um Münzen und Alben in deinem Konto zu sichern.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Alben</translation>
     </message>
     <message>
         <source>Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Schilde</translation>
     </message>
     <message>
         <source>Cleaners</source>
-        <translation type="unfinished"></translation>
+        <translation>Radierer</translation>
     </message>
     <message>
         <source>Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomben</translation>
     </message>
     <message>
         <source>Daily bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbonus</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>PromoButton</name>
     <message>
         <source>Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebote</translation>
     </message>
 </context>
 <context>
     <name>PromoFrame</name>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht später</translation>
     </message>
 </context>
 <context>
     <name>RateUs</name>
     <message>
         <source>Enjoying Brimlow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefällt dir Brimlow?</translation>
     </message>
     <message>
         <source>A kind word in the store helps other stitchers find us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein nettes Wort im Store hilft anderen Stickfans, uns zu finden.</translation>
     </message>
     <message>
         <source>Rate the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel bewerten</translation>
     </message>
 </context>
 <context>
     <name>RateUsPopup</name>
     <message>
         <source>Not for me</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts für mich</translation>
     </message>
     <message>
         <source>Could be better</source>
-        <translation type="unfinished"></translation>
+        <translation>Könnte besser sein</translation>
     </message>
     <message>
         <source>It&apos;s fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganz gut</translation>
     </message>
     <message>
         <source>I like it</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefällt mir</translation>
     </message>
     <message>
         <source>I love it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich liebe es!</translation>
     </message>
     <message>
         <source>Enjoying Brimlow?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefällt dir Brimlow?</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke!</translation>
     </message>
     <message>
         <source>%1 of 5 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 5 Sternen</translation>
     </message>
     <message>
         <source>Tap a star to rate the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippe zum Bewerten auf einen Stern.</translation>
     </message>
     <message>
         <source>A review in the store helps other stitchers find us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Bewertung im Store hilft anderen Stickfans, uns zu finden.</translation>
     </message>
     <message>
         <source>We would like to do better. Write to us from the settings and tell us what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir möchten besser werden. Schreib uns über die Einstellungen, was dir fehlt.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Write a review</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung schreiben</translation>
     </message>
     <message>
         <source>Back to stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Sticken</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nicht</translation>
+    </message>
+</context>
+<context>
+    <name>RewardWindow</name>
+    <message>
+        <source>Your reward</source>
+        <translation>Deine Belohnung</translation>
     </message>
 </context>
 <context>
     <name>SaleAlbumPromo</name>
     <message>
         <source>Album sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Album im Angebot</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Töne</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Gingham style</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo-Stil</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>English</source>
         <extracomment>The name of the language of this translation, in that language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Write to us</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib uns</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Fan page</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanseite</translation>
     </message>
     <message>
         <source>Invite friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Freunde einladen</translation>
     </message>
     <message>
         <source>Rate us</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerten</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Player ID copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler-ID kopiert</translation>
     </message>
     <message>
         <source>Copy player ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler-ID kopieren</translation>
     </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
     <name>SpecialOffer</name>
     <message>
         <source>Watch a video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video ansehen</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Cross-stitch by numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzstich nach Zahlen</translation>
     </message>
     <message>
         <source>Sign in to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde dich an, um fortzufahren</translation>
     </message>
 </context>
 <context>
     <name>Support</name>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Nachricht</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Messages from this form do not reach us. To get an answer, please write an e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten aus diesem Formular erreichen uns nicht. Für eine Antwort schreib uns bitte eine E-Mail.</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Postfach</translation>
     </message>
 </context>
 <context>
     <name>SupportMessages</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Postfach</translation>
     </message>
     <message>
         <source>You have no messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast keine Nachrichten.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
     <name>SystemMessage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Terms</name>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Alben</translation>
     </message>
     <message>
         <source>CountingCoins</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzen werden gezählt</translation>
     </message>
     <message>
         <source>No internet connection!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Internetverbindung!</translation>
     </message>
     <message>
         <source>Connection Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprobleme</translation>
     </message>
     <message>
         <source>Getting configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen werden geladen</translation>
     </message>
     <message>
         <source>next in {0}h {1}m </source>
-        <translation type="unfinished"></translation>
+        <translation>wieder in {0} h {1} min </translation>
     </message>
     <message>
         <source>next in {0}m {1}s</source>
-        <translation type="unfinished"></translation>
+        <translation>wieder in {0} min {1} s</translation>
     </message>
     <message>
         <source>next in {0}s</source>
-        <translation type="unfinished"></translation>
+        <translation>wieder in {0} s</translation>
     </message>
     <message>
         <source>promos loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebote werden geladen</translation>
     </message>
     <message>
         <source>{0} patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Vorlagen</translation>
     </message>
     <message>
         <source>THIS ALBUM is now available in the store!</source>
-        <translation type="unfinished"></translation>
+        <translation>DIESES ALBUM gibt es jetzt im Laden!</translation>
     </message>
     <message>
         <source>Time left </source>
-        <translation type="unfinished"></translation>
+        <translation>Noch </translation>
     </message>
     <message>
         <source>{0}h {1}m {2}s</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}h {1}m {2}s</translation>
     </message>
     <message>
         <source>Cross-stitches are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Kreuzstiche warten</translation>
     </message>
     <message>
         <source>Pattern is waiting for your touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Vorlage wartet auf dich</translation>
     </message>
     <message>
         <source>Video to buy ablum is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Video zum Freischalten des Albums ist bereit</translation>
     </message>
     <message>
         <source>Daily Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesbonus bereit</translation>
     </message>
     <message>
         <source>Receive your daily reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Hol dir deine tägliche Belohnung</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>AN</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>AUS</translation>
     </message>
     <message>
         <source>Block area </source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichssperre </translation>
     </message>
     <message>
         <source>Are you sure you want to exit to lobby?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du wirklich zurück zur Übersicht?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du das Spiel wirklich beenden?</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Bilder</translation>
     </message>
     <message>
         <source>{0} Pics</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} Bilder</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Fans</translation>
     </message>
     <message>
         <source>Far Away</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Ferne</translation>
     </message>
     <message>
         <source>First Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Stiche</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
     <message>
         <source>Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschenk</translation>
     </message>
     <message>
         <source>In Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>In voller Blüte</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Einladen</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NEU</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Natur</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebot</translation>
     </message>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornamente</translation>
     </message>
     <message>
         <source>Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabatt</translation>
     </message>
     <message>
         <source>Sweet Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Naschwerk</translation>
     </message>
     <message>
         <source>Under the Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Wasser</translation>
     </message>
     <message>
         <source>Woodland Friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldfreunde</translation>
+    </message>
+    <message>
+        <source>This account restricted! Please, contact Support</source>
+        <translation>Dieses Konto ist gesperrt! Bitte wende dich an den Support.</translation>
+    </message>
+    <message>
+        <source>The game has been updated! Please download the latest version.</source>
+        <translation>Das Spiel wurde aktualisiert! Bitte lade die neueste Version herunter.</translation>
+    </message>
+    <message>
+        <source>Day {0}</source>
+        <translation>Tag {0}</translation>
+    </message>
+    <message>
+        <source>{0}% stitched!</source>
+        <comment>LevelProgressRewardDesc2</comment>
+        <translation>{0}% gestickt!</translation>
+    </message>
+    <message>
+        <source>Watch a video, collect ×{0}</source>
+        <comment>LevelProgressRewardGetMulty</comment>
+        <translation>Video ansehen, ×{0} abholen</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Tagesbonus</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Shields</source>
+        <translation>Schilde</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Bombs</source>
+        <translation>Bomben</translation>
+    </message>
+    <message>
+        <source>+{0} Shield</source>
+        <translation>+{0} Schild</translation>
+    </message>
+    <message>
+        <source>+{0} Shields</source>
+        <translation>+{0} Schilde</translation>
+    </message>
+    <message>
+        <source>+{0} Cleaner</source>
+        <translation>+{0} Radierer</translation>
+    </message>
+    <message>
+        <source>+{0} Cleaners</source>
+        <translation>+{0} Radierer</translation>
+    </message>
+    <message>
+        <source>+{0} Bomb</source>
+        <translation>+{0} Bombe</translation>
+    </message>
+    <message>
+        <source>+{0} Bombs</source>
+        <translation>+{0} Bomben</translation>
+    </message>
+    <message>
+        <source>+{0} Coins</source>
+        <translation>+{0} Münzen</translation>
+    </message>
+    <message>
+        <source>A chest of coins for one short video.</source>
+        <translation>Eine Truhe Münzen für ein kurzes Video.</translation>
+    </message>
+    <message>
+        <source>Special offer</source>
+        <translation>Sonderangebot</translation>
+    </message>
+    <message>
+        <source>This offer comes only once.</source>
+        <translation>Dieses Angebot gibt es nur einmal.</translation>
     </message>
 </context>
 <context>
@@ -1064,78 +1239,97 @@
     <message>
         <source>Pick a thread. The cells with its number stand out.</source>
         <comment>tutor_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wähle ein Garn. Die Felder mit seiner Zahl leuchten auf.</translation>
     </message>
     <message>
         <source>Stitch those cells, one by one or in a sweep.</source>
         <comment>tutor_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sticke diese Felder, einzeln oder in einem Zug.</translation>
     </message>
     <message>
         <source>Zoom in to read the numbers, and move around.</source>
         <comment>tutor_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoome heran, um die Zahlen zu lesen, und sieh dich um.</translation>
     </message>
     <message>
         <source>A wrong stitch is marked. The scissors take it out.</source>
         <comment>tutor_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein falscher Stich wird markiert. Die Schere trennt ihn auf.</translation>
     </message>
     <message>
         <source>A bomb stitches a patch. A shield stops wrong stitches.</source>
         <comment>tutor_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bombe stickt eine Fläche. Der Schild verhindert Fehler.</translation>
     </message>
     <message>
         <source>Finish the picture to watch its replay and earn coins.</source>
         <comment>tutor_6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Für ein fertiges Bild gibt es einen Zeitraffer und Münzen.</translation>
     </message>
     <message>
         <source>How to stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>So wird gestickt</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Start stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Lossticken</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeBonus</name>
+    <message>
+        <source>Welcome to Brimlow!</source>
+        <translation>Willkommen bei Brimlow!</translation>
+    </message>
+    <message>
+        <source>Here is something to start your collection.</source>
+        <translation>Hier ist etwas für den Anfang deiner Sammlung.</translation>
+    </message>
+    <message>
+        <source>Watch a video, collect double</source>
+        <translation>Video ansehen, verdoppeln</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Abholen</translation>
     </message>
 </context>
 <context>
     <name>WindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>ZoomControls</name>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Whole picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Bild</translation>
     </message>
     <message>
         <source>Minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersichtskarte</translation>
     </message>
 </context>
 </TS>

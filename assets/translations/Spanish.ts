@@ -5,33 +5,33 @@
     <name>AlbumBought</name>
     <message>
         <source>Album unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Álbum desbloqueado!</translation>
     </message>
     <message>
         <source>Start stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a bordar</translation>
     </message>
 </context>
 <context>
     <name>AlbumByAdPromo</name>
     <message>
         <source>Unlock it for free</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquéalo gratis</translation>
     </message>
 </context>
 <context>
     <name>AlbumCard</name>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Popular</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
 </context>
 <context>
@@ -39,1024 +39,1199 @@
     <message>
         <source>%2 of %1 done</source>
         <comment>completed2</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 listos</translation>
     </message>
     <message>
         <source>%1 pictures</source>
         <comment>pictures</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dibujos</translation>
     </message>
 </context>
 <context>
     <name>AlbumOffer</name>
     <message>
         <source>About this album</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de este álbum</translation>
     </message>
     <message>
         <source>Unlock for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear por %1</translation>
     </message>
     <message>
         <source>Watch ads %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver anuncios %1</translation>
     </message>
     <message>
         <source>Go online to unlock it with ads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctate para desbloquearlo con anuncios.</translation>
     </message>
 </context>
 <context>
     <name>AlbumPromoWindow</name>
     <message>
         <source>Watch a video (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver un vídeo (%1)</translation>
     </message>
     <message>
         <source>Watch a video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver un vídeo</translation>
     </message>
     <message>
         <source>Buy for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar por %1</translation>
     </message>
     <message>
         <source>This album is yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este álbum es tuyo.</translation>
     </message>
 </context>
 <context>
     <name>AppDetailsSheet</name>
     <message>
         <source>App settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la app</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>On this computer, reminders come while the game is open or minimised.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador, los avisos llegan mientras el juego está abierto o minimizado.</translation>
+    </message>
+</context>
+<context>
+    <name>BalanceButton</name>
+    <message>
+        <source>%1 coins. Open the shop</source>
+        <translation>%1 monedas. Abrir la tienda</translation>
     </message>
 </context>
 <context>
     <name>BoosterBar</name>
     <message>
         <source>Shield this colour from mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger este color de errores</translation>
     </message>
     <message>
         <source>Clear all mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar todos los errores</translation>
     </message>
     <message>
         <source>Stitch a whole area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordar una zona entera</translation>
     </message>
 </context>
 <context>
     <name>CatalogueTab</name>
     <message>
         <source>The albums will be here as soon as you are online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los álbumes aparecerán en cuanto tengas conexión.</translation>
     </message>
 </context>
 <context>
     <name>CategoryPage</name>
     <message>
         <source>New pictures are on their way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay dibujos nuevos en camino.</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimScene</name>
+    <message>
+        <source>Your reward</source>
+        <translation>Tu premio</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Recoger</translation>
     </message>
 </context>
 <context>
     <name>Congrats</name>
     <message>
         <source>Beautifully done!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Te quedó precioso!</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltar</translation>
+    </message>
+</context>
+<context>
+    <name>Daily</name>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Premio diario</translation>
+    </message>
+    <message>
+        <source>The gifts grow with every day in a row.</source>
+        <translation>Los regalos crecen con cada día seguido.</translation>
+    </message>
+    <message>
+        <source>Your next gift comes tomorrow.</source>
+        <translation>Tu próximo regalo llega mañana.</translation>
+    </message>
+    <message>
+        <source>Watch a video, collect double</source>
+        <translation>Ver un vídeo y duplicar</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Recoger</translation>
+    </message>
+    <message>
+        <source>See you tomorrow</source>
+        <translation>Hasta mañana</translation>
     </message>
 </context>
 <context>
     <name>FanPagePromo</name>
     <message>
         <source>Join the circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Únete al grupo</translation>
     </message>
     <message>
         <source>See what others are stitching, and be the first to hear of new albums.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mira lo que bordan los demás y entérate antes que nadie de los nuevos álbumes.</translation>
     </message>
     <message>
         <source>Visit the fan page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar la página de fans</translation>
     </message>
 </context>
 <context>
     <name>GamePlay</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
+    </message>
+</context>
+<context>
+    <name>GetMore</name>
+    <message>
+        <source>Yours for one short video.</source>
+        <translation>A cambio de un vídeo corto.</translation>
+    </message>
+    <message>
+        <source>Watch a video</source>
+        <translation>Ver un vídeo</translation>
+    </message>
+    <message>
+        <source>Maybe later</source>
+        <translation>Quizá más tarde</translation>
     </message>
 </context>
 <context>
     <name>HouseAdScreen</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio</translation>
     </message>
     <message>
         <source>Reward earned</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio conseguido</translation>
     </message>
     <message>
         <source>Reward in %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio en %1 s</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Closing early gives no reward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si cierras antes, no hay premio.</translation>
     </message>
     <message>
         <source>Collect reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Recoger el premio</translation>
     </message>
     <message>
         <source>Back to the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al juego</translation>
     </message>
 </context>
 <context>
     <name>HouseBanner</name>
     <message>
         <source>Ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuncio</translation>
     </message>
 </context>
 <context>
     <name>HouseCreative</name>
     <message>
         <source>Stitch what you love</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda lo que amas</translation>
     </message>
     <message>
         <source>Turn any photo into a pattern of your own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte tus fotos en patrones.</translation>
     </message>
     <message>
         <source>A gift every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Un regalo cada día</translation>
     </message>
     <message>
         <source>Come back daily and watch your bonus grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a diario y tu premio crecerá.</translation>
     </message>
     <message>
         <source>Better together</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor en compañía</translation>
     </message>
     <message>
         <source>Invite a friend and you both get coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invita a alguien: monedas para los dos.</translation>
     </message>
 </context>
 <context>
     <name>ImportTab</name>
     <message>
         <source>Add a photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una foto</translation>
     </message>
     <message>
         <source>Turn a photo of your own into a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Convierte una foto tuya en un patrón.</translation>
     </message>
 </context>
 <context>
     <name>InsideAlbum</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>InvitePromo</name>
     <message>
         <source>Stitch together</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda en compañía</translation>
     </message>
     <message>
         <source>Send your link to a friend. When they open it, you both get coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía tu enlace a alguien. Cuando lo abra, habrá monedas para los dos.</translation>
     </message>
     <message>
         <source>Invite a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a alguien</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelect</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
+    </message>
+</context>
+<context>
+    <name>LevelProgressReward</name>
+    <message>
+        <source>A gift for your fine work</source>
+        <translation>Un regalo por tu buena labor</translation>
+    </message>
+    <message>
+        <source>No thanks, just collect</source>
+        <translation>No, gracias, solo recoger</translation>
     </message>
 </context>
 <context>
     <name>Lobby</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujos</translation>
     </message>
     <message>
         <source>My work</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis labores</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
 </context>
 <context>
     <name>LocalSignIn</name>
     <message>
         <source>Local sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión local</translation>
     </message>
     <message>
         <source>This sign-in stays on this computer. It links your game to a random key that is kept with your saved files, and needs no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión se queda en este ordenador. Vincula tu juego a una clave aleatoria que se guarda con tus partidas y no necesita contraseña.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Read more</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer más</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>MilestoneBar</name>
     <message>
         <source>Milestone gifts</source>
-        <translation type="unfinished"></translation>
+        <translation>Regalos por etapas</translation>
     </message>
 </context>
 <context>
     <name>MilestonesPromo</name>
     <message>
         <source>Milestone gifts</source>
-        <translation type="unfinished"></translation>
+        <translation>Regalos por etapas</translation>
     </message>
     <message>
         <source>A gift waits for you at every fifth of the picture. Keep stitching to open them all!</source>
-        <translation type="unfinished"></translation>
+        <translation>Te espera un regalo en cada quinta parte del dibujo. ¡Sigue bordando para abrirlos todos!</translation>
     </message>
     <message>
         <source>Keep stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir bordando</translation>
     </message>
 </context>
 <context>
     <name>MistakesBadge</name>
     <message>
         <source>Go to the last mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al último error</translation>
     </message>
 </context>
 <context>
     <name>ModeBar</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Easy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo fácil</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar</translation>
     </message>
     <message>
         <source>Hold to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantén pulsado para bordar</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Block area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar zona</translation>
     </message>
 </context>
 <context>
     <name>MyWorkTab</name>
     <message>
         <source>Nothing on the hoop yet. Pick a picture and make the first stitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>El bastidor aún está vacío. Elige un dibujo y da la primera puntada.</translation>
     </message>
     <message>
         <source>The pictures that you finish will hang here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se colgarán los dibujos que termines.</translation>
     </message>
     <message>
         <source>The albums that you unlock are kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se guardan los álbumes que desbloquees.</translation>
     </message>
 </context>
 <context>
     <name>NotificationPermission</name>
     <message>
         <source>Never miss a gift</source>
-        <translation type="unfinished"></translation>
+        <translation>No te pierdas nada</translation>
     </message>
     <message>
         <source>With notifications on, we tell you when your daily bonus is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activas las notificaciones, te avisamos cuando tu premio diario esté listo.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>OutOfCoins</name>
+    <message>
+        <source>Not enough coins</source>
+        <translation>Te faltan monedas</translation>
+    </message>
+    <message>
+        <source>Finish a picture to earn more, or pick up free coins in the shop.</source>
+        <translation>Termina un dibujo para ganar más o recoge monedas gratis en la tienda.</translation>
+    </message>
+    <message>
+        <source>Go to the shop</source>
+        <translation>Ir a la tienda</translation>
     </message>
 </context>
 <context>
     <name>Page1</name>
     <message>
         <source>Tap a thread below the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca un hilo bajo el dibujo</translation>
     </message>
     <message>
         <source>Click a thread below the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en un hilo bajo el dibujo</translation>
     </message>
 </context>
 <context>
     <name>Page2</name>
     <message>
         <source>Tap a cell, or slide along a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca una casilla o desliza el dedo</translation>
     </message>
     <message>
         <source>Click, or drag with the left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic o arrastra (botón izquierdo)</translation>
     </message>
 </context>
 <context>
     <name>Page3</name>
     <message>
         <source>Pinch to zoom, move with two fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplía y mueve con dos dedos</translation>
     </message>
     <message>
         <source>Wheel to zoom, right button to move</source>
-        <translation type="unfinished"></translation>
+        <translation>La rueda amplía, el botón derecho mueve</translation>
     </message>
 </context>
 <context>
     <name>Page4</name>
     <message>
         <source>Tap the scissors to unpick mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca las tijeras para descoser</translation>
     </message>
     <message>
         <source>Click the scissors to unpick mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en las tijeras para descoser</translation>
     </message>
 </context>
 <context>
     <name>Page5</name>
     <message>
         <source>Tap the bomb, then an empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca la bomba y una casilla vacía</translation>
     </message>
     <message>
         <source>Click the bomb, then an empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en la bomba y en una casilla vacía</translation>
     </message>
 </context>
 <context>
     <name>Page6</name>
     <message>
         <source>Leave any time: every stitch is saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal cuando quieras: todo se guarda</translation>
     </message>
 </context>
 <context>
     <name>PaletteButton</name>
     <message>
         <source>Colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color %1</translation>
     </message>
     <message>
         <source>Unpick stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Descoser puntadas</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Finished picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo terminado</translation>
     </message>
     <message>
         <source>Picture in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo en curso</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
     <message>
         <source>Picture menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del dibujo</translation>
     </message>
 </context>
 <context>
     <name>PatternMenu</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar de nuevo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
     <name>ProfileTab</name>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada</translation>
     </message>
     <message>
         <source>Guest</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitado</translation>
     </message>
     <message>
         <source>Your coins and albums are kept with your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus monedas y álbumes se guardan en tu cuenta.</translation>
     </message>
     <message>
         <source>Sign in to keep your coins and albums with your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para guardar tus monedas y álbumes en tu cuenta.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminados</translation>
     </message>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbumes</translation>
     </message>
     <message>
         <source>Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Escudos</translation>
     </message>
     <message>
         <source>Cleaners</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiadores</translation>
     </message>
     <message>
         <source>Bombs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombas</translation>
     </message>
     <message>
         <source>Daily bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio diario</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>PromoButton</name>
     <message>
         <source>Offers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofertas</translation>
     </message>
 </context>
 <context>
     <name>PromoFrame</name>
     <message>
         <source>Maybe later</source>
-        <translation type="unfinished"></translation>
+        <translation>Quizá más tarde</translation>
     </message>
 </context>
 <context>
     <name>RateUs</name>
     <message>
         <source>Enjoying Brimlow?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te gusta Brimlow?</translation>
     </message>
     <message>
         <source>A kind word in the store helps other stitchers find us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unas palabras amables en la tienda ayudan a que más gente nos encuentre.</translation>
     </message>
     <message>
         <source>Rate the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar el juego</translation>
     </message>
 </context>
 <context>
     <name>RateUsPopup</name>
     <message>
         <source>Not for me</source>
-        <translation type="unfinished"></translation>
+        <translation>No es para mí</translation>
     </message>
     <message>
         <source>Could be better</source>
-        <translation type="unfinished"></translation>
+        <translation>Podría mejorar</translation>
     </message>
     <message>
         <source>It&apos;s fine</source>
-        <translation type="unfinished"></translation>
+        <translation>Está bien</translation>
     </message>
     <message>
         <source>I like it</source>
-        <translation type="unfinished"></translation>
+        <translation>Me gusta</translation>
     </message>
     <message>
         <source>I love it!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Me encanta!</translation>
     </message>
     <message>
         <source>Enjoying Brimlow?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te gusta Brimlow?</translation>
     </message>
     <message>
         <source>Thank you!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias!</translation>
     </message>
     <message>
         <source>%1 of 5 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de 5 estrellas</translation>
     </message>
     <message>
         <source>Tap a star to rate the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toca una estrella para valorar el juego.</translation>
     </message>
     <message>
         <source>A review in the store helps other stitchers find us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una reseña en la tienda ayuda a que más gente nos encuentre.</translation>
     </message>
     <message>
         <source>We would like to do better. Write to us from the settings and tell us what is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queremos mejorar. Escríbenos desde los ajustes y cuéntanos qué echas en falta.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Write a review</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir una reseña</translation>
     </message>
     <message>
         <source>Back to stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a bordar</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>RewardWindow</name>
+    <message>
+        <source>Your reward</source>
+        <translation>Tu premio</translation>
     </message>
 </context>
 <context>
     <name>SaleAlbumPromo</name>
     <message>
         <source>Album sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbum en oferta</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonidos</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Gingham style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo vichy</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>English</source>
         <extracomment>The name of the language of this translation, in that language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Write to us</source>
-        <translation type="unfinished"></translation>
+        <translation>Escríbenos</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Fan page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de fans</translation>
     </message>
     <message>
         <source>Invite friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar a amigos</translation>
     </message>
     <message>
         <source>Rate us</source>
-        <translation type="unfinished"></translation>
+        <translation>Valóranos</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Player ID copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de jugador copiado</translation>
     </message>
     <message>
         <source>Copy player ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ID de jugador</translation>
     </message>
 </context>
 <context>
     <name>ShareSheet</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
 </context>
 <context>
     <name>SpecialOffer</name>
     <message>
         <source>Watch a video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver un vídeo</translation>
     </message>
 </context>
 <context>
     <name>Splash</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Cross-stitch by numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de cruz por números</translation>
     </message>
     <message>
         <source>Sign in to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia sesión para continuar</translation>
     </message>
 </context>
 <context>
     <name>Support</name>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu mensaje</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu correo electrónico</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Messages from this form do not reach us. To get an answer, please write an e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los mensajes de este formulario no nos llegan. Para recibir respuesta, escríbenos un correo.</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo</translation>
     </message>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
 </context>
 <context>
     <name>SupportMessages</name>
     <message>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>You have no messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes mensajes.</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
     <name>SystemMessage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Terms</name>
     <message>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>En curso</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminados</translation>
     </message>
     <message>
         <source>Albums</source>
-        <translation type="unfinished"></translation>
+        <translation>Álbumes</translation>
     </message>
     <message>
         <source>CountingCoins</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando monedas</translation>
     </message>
     <message>
         <source>No internet connection!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay conexión a internet!</translation>
     </message>
     <message>
         <source>Connection Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de conexión</translation>
     </message>
     <message>
         <source>Getting configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando la configuración</translation>
     </message>
     <message>
         <source>next in {0}h {1}m </source>
-        <translation type="unfinished"></translation>
+        <translation>otro en {0} h {1} min </translation>
     </message>
     <message>
         <source>next in {0}m {1}s</source>
-        <translation type="unfinished"></translation>
+        <translation>otro en {0} min {1} s</translation>
     </message>
     <message>
         <source>next in {0}s</source>
-        <translation type="unfinished"></translation>
+        <translation>otro en {0} s</translation>
     </message>
     <message>
         <source>promos loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando ofertas</translation>
     </message>
     <message>
         <source>{0} patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} patrones</translation>
     </message>
     <message>
         <source>THIS ALBUM is now available in the store!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ESTE ÁLBUM ya está disponible en la tienda!</translation>
     </message>
     <message>
         <source>Time left </source>
-        <translation type="unfinished"></translation>
+        <translation>Quedan </translation>
     </message>
     <message>
         <source>{0}h {1}m {2}s</source>
-        <translation type="unfinished"></translation>
+        <translation>{0}h {1}m {2}s</translation>
     </message>
     <message>
         <source>Cross-stitches are waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu punto de cruz te espera</translation>
     </message>
     <message>
         <source>Pattern is waiting for your touch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu patrón espera tus puntadas</translation>
     </message>
     <message>
         <source>Video to buy ablum is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un vídeo para conseguir el álbum</translation>
     </message>
     <message>
         <source>Daily Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio diario disponible</translation>
     </message>
     <message>
         <source>Receive your daily reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Recoge tu premio diario</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>SÍ</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <source>Block area </source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar zona: </translation>
     </message>
     <message>
         <source>Are you sure you want to exit to lobby?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres volver al menú?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir del juego?</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis fotos</translation>
     </message>
     <message>
         <source>{0} Pics</source>
-        <translation type="unfinished"></translation>
+        <translation>{0} dibujos</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Fans</source>
-        <translation type="unfinished"></translation>
+        <translation>Fans</translation>
     </message>
     <message>
         <source>Far Away</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierras lejanas</translation>
     </message>
     <message>
         <source>First Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras puntadas</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis</translation>
     </message>
     <message>
         <source>Gift</source>
-        <translation type="unfinished"></translation>
+        <translation>Regalo</translation>
     </message>
     <message>
         <source>In Bloom</source>
-        <translation type="unfinished"></translation>
+        <translation>En flor</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitar</translation>
     </message>
     <message>
         <source>NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO</translation>
     </message>
     <message>
         <source>Nature</source>
-        <translation type="unfinished"></translation>
+        <translation>Naturaleza</translation>
     </message>
     <message>
         <source>Offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Oferta</translation>
     </message>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornamentos</translation>
     </message>
     <message>
         <source>Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebajas</translation>
     </message>
     <message>
         <source>Sweet Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>La confitería</translation>
     </message>
     <message>
         <source>Under the Sea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo el mar</translation>
     </message>
     <message>
         <source>Woodland Friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Amigos del bosque</translation>
+    </message>
+    <message>
+        <source>This account restricted! Please, contact Support</source>
+        <translation>¡Esta cuenta está restringida! Ponte en contacto con el soporte.</translation>
+    </message>
+    <message>
+        <source>The game has been updated! Please download the latest version.</source>
+        <translation>¡El juego se ha actualizado! Descarga la última versión.</translation>
+    </message>
+    <message>
+        <source>Day {0}</source>
+        <translation>Día {0}</translation>
+    </message>
+    <message>
+        <source>{0}% stitched!</source>
+        <comment>LevelProgressRewardDesc2</comment>
+        <translation>¡{0}% bordado!</translation>
+    </message>
+    <message>
+        <source>Watch a video, collect ×{0}</source>
+        <comment>LevelProgressRewardGetMulty</comment>
+        <translation>Ver un vídeo y recoger ×{0}</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Premio diario</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>Shields</source>
+        <translation>Escudos</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Limpiadores</translation>
+    </message>
+    <message>
+        <source>Bombs</source>
+        <translation>Bombas</translation>
+    </message>
+    <message>
+        <source>+{0} Shield</source>
+        <translation>+{0} escudo</translation>
+    </message>
+    <message>
+        <source>+{0} Shields</source>
+        <translation>+{0} escudos</translation>
+    </message>
+    <message>
+        <source>+{0} Cleaner</source>
+        <translation>+{0} limpiador</translation>
+    </message>
+    <message>
+        <source>+{0} Cleaners</source>
+        <translation>+{0} limpiadores</translation>
+    </message>
+    <message>
+        <source>+{0} Bomb</source>
+        <translation>+{0} bomba</translation>
+    </message>
+    <message>
+        <source>+{0} Bombs</source>
+        <translation>+{0} bombas</translation>
+    </message>
+    <message>
+        <source>+{0} Coins</source>
+        <translation>+{0} monedas</translation>
+    </message>
+    <message>
+        <source>A chest of coins for one short video.</source>
+        <translation>Un cofre de monedas por un vídeo corto.</translation>
+    </message>
+    <message>
+        <source>Special offer</source>
+        <translation>Oferta especial</translation>
+    </message>
+    <message>
+        <source>This offer comes only once.</source>
+        <translation>Esta oferta solo aparece una vez.</translation>
     </message>
 </context>
 <context>
@@ -1064,78 +1239,97 @@
     <message>
         <source>Pick a thread. The cells with its number stand out.</source>
         <comment>tutor_1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elige un hilo. Las casillas con su número se resaltan.</translation>
     </message>
     <message>
         <source>Stitch those cells, one by one or in a sweep.</source>
         <comment>tutor_2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Borda esas casillas, una a una o de un trazo.</translation>
     </message>
     <message>
         <source>Zoom in to read the numbers, and move around.</source>
         <comment>tutor_3</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acércate para leer los números y muévete por la tela.</translation>
     </message>
     <message>
         <source>A wrong stitch is marked. The scissors take it out.</source>
         <comment>tutor_4</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los errores quedan marcados. Las tijeras los quitan.</translation>
     </message>
     <message>
         <source>A bomb stitches a patch. A shield stops wrong stitches.</source>
         <comment>tutor_5</comment>
-        <translation type="unfinished"></translation>
+        <translation>La bomba borda una zona. El escudo evita errores.</translation>
     </message>
     <message>
         <source>Finish the picture to watch its replay and earn coins.</source>
         <comment>tutor_6</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termina el dibujo para ver la repetición y ganar monedas.</translation>
     </message>
     <message>
         <source>How to stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo bordar</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Start stitching</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a bordar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeBonus</name>
+    <message>
+        <source>Welcome to Brimlow!</source>
+        <translation>¡Te damos la bienvenida!</translation>
+    </message>
+    <message>
+        <source>Here is something to start your collection.</source>
+        <translation>Aquí tienes algo para empezar tu colección.</translation>
+    </message>
+    <message>
+        <source>Watch a video, collect double</source>
+        <translation>Ver un vídeo y duplicar</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Recoger</translation>
     </message>
 </context>
 <context>
     <name>WindowFrame</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>ZoomControls</name>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Whole picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo entero</translation>
     </message>
     <message>
         <source>Minimap</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimapa</translation>
     </message>
 </context>
 </TS>

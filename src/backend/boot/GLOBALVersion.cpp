@@ -31,14 +31,16 @@ void ShowBan(const QString& supportEmail)
         App::Quit();
     };
     PopUpManager::ShowAlert(PopUpType::SystemMessage, "Account Blocked", false,
-                            "This account restricted! Please, contact Support", 0, writeToSupport, App::Quit);
+                            QT_TRANSLATE_NOOP("Terms", "This account restricted! Please, contact Support"), 0,
+                            writeToSupport, App::Quit);
 }
 
 void OfferUpdate(std::function<void()> agree)
 {
-    PopUpManager::ShowAlert(PopUpType::SystemMessage, "UpdateAvailable", false,
-                            "The game has been updated! Please download the latest version.", 0,
-                            std::move(agree));
+    PopUpManager::ShowAlert(
+        PopUpType::SystemMessage, "UpdateAvailable", false,
+        QT_TRANSLATE_NOOP("Terms", "The game has been updated! Please download the latest version."), 0,
+        std::move(agree));
 }
 
 } // namespace

@@ -8,7 +8,7 @@ struct LocalNotifConfig
     int RemindInMinutes = 30;
     int RemindPerDay = 2;
     QStringList ReminderTexts{QT_TRANSLATE_NOOP("Terms", "Cross-stitches are waiting")};
-    QStringList DailyTexts{"Daily bonus"};
+    QStringList DailyTexts{QT_TRANSLATE_NOOP("Terms", "Daily bonus")};
     QString PatternInProgressText = QT_TRANSLATE_NOOP("Terms", "Pattern is waiting for your touch");
     qint64 PatternInProgressDelayInDays = 3;
     QString ReminderVideoTexts = QT_TRANSLATE_NOOP("Terms", "Video to buy ablum is available");

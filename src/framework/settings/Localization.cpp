@@ -59,4 +59,5 @@ void Localization::Load(const QString& language)
             Engine::Console::Error("There is no translation into " + language);
     }
     Engine::Stage::Instance().QmlEngine()->retranslate();
+    emit languageChanged();
 }

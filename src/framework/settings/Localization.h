@@ -21,6 +21,10 @@ public:
     /// Takes a name that FindLanguage gave. Every text on screen follows, and the choice is kept.
     void SetCurrentLanguage(const QString& language);
 
+signals:
+    /// For the views that translate in C++; the templates follow by themselves.
+    void languageChanged();
+
 protected:
     void OnCreated() override;
     void OnDestroyed() override;

@@ -4,6 +4,7 @@
 #include "backend/config/GeneralGameConfig.h"
 #include "engine/core/Format.h"
 #include "engine/time/Time.h"
+#include "framework/settings/Localization.h"
 #include "lobby/library/MenuController.h"
 
 #include <QCoreApplication>
@@ -71,8 +72,13 @@ void AlbumView::ActiveHotIcon(bool active)
 void AlbumView::OnActivated()
 {
     AlbumSummary::OnActivated();
-    if (_currentAlbum)
-        UpdateAlbum(_currentAlbum->Id);
+    const auto refresh = [this] {
+        if (_currentAlbum)
+            UpdateAlbum(_currentAlbum->Id);
+    };
+    if (const Localization* localization = Localization::instance)
+        ConnectWhileActive(localization, &Localization::languageChanged, refresh);
+    refresh();
 }
 
 } // namespace Tessaly::Stitch::UI
