@@ -1,11 +1,13 @@
 // What a stitch costs, and what building a pattern costs.
 #include "Timing.h"
 #include "game/builder/PatternTexture.h"
+#include "game/builder/Quantizer.h"
 #include "game/layers/ProgressTexture.h"
 #include "game/rules/StitchController.h"
 #include "support/GameDriver.h"
 
 #include <QRandomGenerator>
+#include <QThreadPool>
 
 #include <libimagequant.h>
 
@@ -69,6 +71,7 @@ Engine::TexturePtr Photo()
 
 void QuantizeAlone(const std::vector<Engine::Color32>& cells)
 {
+    Quantizer::StayOnThisThread();
     std::vector<std::uint8_t> indices(cells.size());
     liq_attr* attributes = liq_attr_create();
     liq_set_max_colors(attributes, kBuildColors);
@@ -94,6 +97,8 @@ Bench::Result MeasureBuild()
         builder->CreatePatternData(
             std::make_shared<PatternMeta>(1, "", kBuildSide, kBuildSide, kBuildColors, false),
             [&](const PatternDataPtr& data) { built = data; }, photo);
+        // Asleep meanwhile: the driver's way to wait is to poll, which would count as work.
+        QThreadPool::globalInstance()->waitForDone();
         allBuilt = game.AdvanceUntil([&] { return built != nullptr; }) && allBuilt;
     };
     Bench::Result result = Bench::BestOf(

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 
+// Present when libimagequant was built with OpenMP.
+extern "C" [[gnu::weak]] void omp_set_num_threads(int count);
+
 namespace Quantizer {
 
 namespace {
@@ -40,8 +43,15 @@ PatternData KeepOpaque(const liq_palette& palette, std::span<const std::uint8_t>
 
 } // namespace
 
+void StayOnThisThread()
+{
+    if (omp_set_num_threads)
+        omp_set_num_threads(1);
+}
+
 std::optional<PatternData> Quantize(std::span<const Engine::Color32> cells, QSize size, int maxColors)
 {
+    StayOnThisThread();
     const auto attributes = Own(liq_attr_create(), liq_attr_destroy);
     if (!attributes || cells.empty())
         return std::nullopt;

@@ -18,8 +18,6 @@ namespace {
 
 constexpr double kTutorialFillDelay = 0.5;
 constexpr double kEndDelay = 0.5;
-constexpr double kFillPerPercent = 2.65;
-constexpr double kFillHeight = 40;
 
 } // namespace
 
@@ -141,11 +139,6 @@ void StitchController::SetEasyMode(bool on)
 {
     if (std::exchange(_rules.settings.easyMode, on) != on)
         emit easyModeChanged();
-}
-
-QSizeF StitchController::StatusFillSize() const
-{
-    return {_percent * kFillPerPercent, kFillHeight};
 }
 
 int StitchController::TotalColors() const

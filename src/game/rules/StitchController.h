@@ -18,7 +18,6 @@ class StitchController : public Engine::Behaviour, private StitchRules::Listener
     Q_PROPERTY(bool easyMode READ EasyMode WRITE SetEasyMode NOTIFY easyModeChanged FINAL)
     /// The share of right cells; 0 until they are counted.
     Q_PROPERTY(int percent READ Percent NOTIFY percentChanged FINAL)
-    Q_PROPERTY(QSizeF statusFillSize READ StatusFillSize NOTIFY percentChanged FINAL)
 
 public:
     inline static Engine::Ref<StitchController> Instance;
@@ -60,7 +59,6 @@ public:
     int PixelsToDraw() const { return _rules.Tally().pixelsToDraw; }
     int CorrectPixels() const { return _rules.Tally().correctPixels; }
     int Percent() const { return _percent; }
-    QSizeF StatusFillSize() const;
     int TotalColors() const;
     int TotalMistakes() const { return static_cast<int>(_rules.Tally().wrongPixelsPositions.size()); }
     std::optional<PixelData> LastMistake() const { return _rules.LastMistake(); }
