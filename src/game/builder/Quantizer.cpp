@@ -2,13 +2,11 @@
 
 #include "engine/core/Console.h"
 
+#include <dlfcn.h>
 #include <libimagequant.h>
 
 #include <algorithm>
 #include <array>
-
-// Present when libimagequant was built with OpenMP.
-extern "C" [[gnu::weak]] void omp_set_num_threads(int count);
 
 namespace Quantizer {
 
@@ -45,8 +43,9 @@ PatternData KeepOpaque(const liq_palette& palette, std::span<const std::uint8_t>
 
 void StayOnThisThread()
 {
-    if (omp_set_num_threads)
-        omp_set_num_threads(1);
+    // OpenMP is in the process only where libimagequant was built with it.
+    if (void* setThreads = dlsym(RTLD_DEFAULT, "omp_set_num_threads"))
+        reinterpret_cast<void (*)(int)>(setThreads)(1);
 }
 
 std::optional<PatternData> Quantize(std::span<const Engine::Color32> cells, QSize size, int maxColors)
