@@ -26,7 +26,7 @@ Item {
     GSServer { id: backend }
     FirebaseExtension { id: firebase }
     FacebookModule { id: facebook }
-    GameAnalytics { id: analytics; appsFlyerDevKey: "brimlowLocalDesktopKey" }
+    GameAnalytics { id: analytics }
     AdsService {}
     GamePromos { id: promos; parrentForExtraWindows: extraWindows }
     FrameworkServices {}

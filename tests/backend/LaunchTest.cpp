@@ -49,6 +49,11 @@ protected:
     {
         return Files::Read(options.dataFolder + "/" + path).value_or("");
     }
+    QByteArray UploadedLog() const
+    {
+        const QString userId = UserManager::Info().userId;
+        return Files::Read(backend.DataFolder() + "/uploads/" + userId + "/" + userId + ".txt").value_or("");
+    }
 };
 
 TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
@@ -155,7 +160,8 @@ TEST_F(LaunchTest, ABannedPlayerCanOnlyWriteToSupport)
     EXPECT_THAT(links.opened[0].toStdString(),
                 AllOf(StartsWith("mailto:support@example.com?subject=Support&body=%20%0A"),
                       HasSubstr("CachedId%3A%20" + UserManager::Info().userId.toStdString())));
-    EXPECT_TRUE(App::IsQuitting());
+    EXPECT_TRUE(AdvanceUntil(App::IsQuitting, 1));
+    EXPECT_TRUE(UploadedLog().contains("ExtraModulesInitted"));
 }
 
 TEST_F(LaunchTest, RemoteModesApplyUntilThePlayerHasChosen)
@@ -190,7 +196,32 @@ TEST_F(LaunchTest, ALongPauseReadsEverythingAgainAndReloadsTheLobby)
     const Engine::Ref<QQuickItem> secondLobby = Lobby();
     backend.Stop();
     PauseFor(kReloadPauseSeconds + 1);
+    Advance(1);
+    EXPECT_EQ(TextOf("SplashScreen/progressBarText"), "Loading");
     EXPECT_TRUE(AdvanceUntil([&] { return !secondLobby && !GLOBAL::instance->IsLoading(); }, 20));
+    EXPECT_FALSE(Find("SplashScreen"));
+}
+
+TEST_F(LaunchTest, AnAwaitedOrMissingConfigurationIsReportedOnceHoweverOftenItIsRead)
+{
+    LaunchAs(Player::Returning);
+    ScriptableDI<Wallet> absent("Absent", ScriptableSaveOption::ConfigGamesparks);
+    const auto reports = [&] {
+        return std::array{console.Count("will be loaded later"),
+                          console.Count("GeneralGameConfig value returned null")};
+    };
+    const auto [waits, nulls] = reports();
+
+    GSServer::instance->UpdateData();
+    for (int read = 0; read < 20; ++read) {
+        EXPECT_TRUE(GeneralGameConfig::Instance().Value().ShowTutorial);
+        absent.Value();
+        if (read % 5 == 4)
+            Step();
+    }
+    EXPECT_THAT(reports(), ElementsAre(waits + 1, nulls + 1));
+    EXPECT_EQ(console.Count("not ContainsKey Absent"), 1);
+    EXPECT_EQ(console.Count("Absent value returned null"), 1);
 }
 
 TEST_F(LaunchTest, LoginFBHoldsOnlyAReturningPlayerWhoIsNotSignedIn)
@@ -286,9 +317,7 @@ TEST_F(LaunchTest, TheLogIsCappedSavedAndUploaded)
     Relaunch();
     GSServer::SendLog();
     Advance(0.1);
-    const QString upload = backend.DataFolder() + "/uploads/" + UserManager::Info().userId + "/" +
-                           UserManager::Info().userId + ".txt";
-    EXPECT_THAT(Files::Read(upload).value_or("").toStdString(),
+    EXPECT_THAT(UploadedLog().toStdString(),
                 AllOf(HasSubstr("[Warning]:entry 21\n"), HasSubstr("[Log]:\nPaused\n")));
 
     const auto flood = [] {

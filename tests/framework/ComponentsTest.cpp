@@ -8,6 +8,7 @@
 #include "framework/ui/ScreenUtility.h"
 #include "framework/ui/SmallComponents.h"
 #include "framework/ui/Utilities.h"
+#include "framework/windows/Window.h"
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
@@ -108,6 +109,57 @@ TEST_F(ComponentsTest, EachComponentFollowsItsOwnClock)
     Advance(1);
     EXPECT_NEAR(Find("game")->y(), 50, 0.1);
     EXPECT_TRUE(Find("timed"));
+}
+
+TEST_F(ComponentsTest, SmallComponentsActOnTheirItems)
+{
+    AddTemplate("Guest", R"(Item { objectName: "guest" })");
+    Make(R"(Item {
+        id: root
+        Item { objectName: "brief"; Deactivator { deactiveOnStart: true } }
+        Item { id: late; objectName: "late"; visible: false }
+        DelayActivator { objectToActivation: late; delayTime: 0.5 }
+        Item { id: ball; objectName: "ball"; x: 50; width: 10; height: 10; rotation: 270 }
+        Item { width: 10; height: 10; TriggerEvent { collider: ball; onEnterEvent: objectName += "entered" } }
+        Item { objectName: "follower"; FollowRotationToTarget { targetPosition: ball; targetRotation: ball } }
+        Item { id: effect; objectName: "effect"; property real phase }
+        AnimatedMaterial { targetImage: effect; materialProperty: "phase" }
+        Text { id: label; objectName: "label"; text: "short" }
+        Item { id: plate; objectName: "plate" }
+        TextFitter { textToTrack: label; targetTransform: plate; padding: Qt.size(20, 10) }
+        InstantiateOnScene { objectName: "maker"; prefabToCreate: "Guest"; whereToCreate: root }
+        GradientQuad { y: 400; width: 400; height: 200 }
+    })");
+    Advance(0.2);
+    EXPECT_FALSE(Find("brief") || Find("late") || Find("entered"));
+
+    Find("ball")->setX(5);
+    Find("label")->setProperty("text", "somewhat longer");
+    Find<InstantiateOnScene>("maker")->OnClick();
+    Advance(1);
+    EXPECT_TRUE(Find("late") && Find("entered") && Find("guest"));
+    EXPECT_EQ(Find("follower")->x(), 5);
+    EXPECT_NEAR(Find("follower")->rotation(), -60, 3);
+    EXPECT_NEAR(Find("effect")->property("phase").toDouble(), Engine::Time::Now(), 0.1);
+    EXPECT_NEAR(Find("plate")->width(), Find("label")->implicitWidth() + 20, 1);
+    const QImage screen = Screenshot();
+    EXPECT_LT(screen.pixelColor(200, 405).red(), 20);
+    EXPECT_GT(screen.pixelColor(200, 595).red(), 235);
+}
+
+TEST_F(ComponentsTest, APanelTakesTheBackKeyAndClosesOnce)
+{
+    auto* panel = Make<Tessaly::UI::Window>(R"(Item { ClosablePanel { states: State { name: "Close" } } })");
+    int closed = 0;
+    panel->onClose = [&] { ++closed; };
+    PressBack();
+    PressBack();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(panel->state(), "Close");
+
+    panel->Closed();
+    panel->setVisible(true);
+    EXPECT_EQ(panel->state(), "");
 }
 
 TEST_F(ComponentsTest, OnlyWhatTakesInputCoversARaycastsTarget)

@@ -9,6 +9,8 @@ struct AnalyticsConfig
     int LevelAchivedShowCount = 0;
     float RevenueLevelAchived = 0;
     int AdPurchaseShowCount = 0;
+    /// The game's key with the attribution service.
+    QString AppsFlyerDevKey;
 
     static void Fields(auto& self, auto&& field)
     {
@@ -16,6 +18,7 @@ struct AnalyticsConfig
         field("LevelAchivedShowCount", self.LevelAchivedShowCount);
         field("RevenueLevelAchived", self.RevenueLevelAchived);
         field("AdPurchaseShowCount", self.AdPurchaseShowCount);
+        field("AppsFlyerDevKey", self.AppsFlyerDevKey);
     }
 };
 

@@ -43,7 +43,7 @@ void AnalyticsManager::Init()
 {
     Instance = this;
     StartTime = Time::LocalNow();
-    Get<IAppsFlyer>().Start({.devKey = _appsFlyerDevKey,
+    Get<IAppsFlyer>().Start({.devKey = Analytics::Instance().Value().AppsFlyerDevKey,
                              .customerUserId = Get<IDevice>().UniqueIdentifier(),
                              .appId = App::Identifier(),
                              .callbackReceiver = "AppsFlyerTrackerCallbacks"});

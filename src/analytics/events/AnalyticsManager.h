@@ -14,7 +14,6 @@ class AnalyticsManager : public Module
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(GameAnalytics)
-    Q_PROPERTY(QString appsFlyerDevKey MEMBER _appsFlyerDevKey NOTIFY changed FINAL)
 
 public:
     inline static Engine::Ref<AnalyticsManager> Instance;
@@ -72,15 +71,11 @@ public:
     static void SendInvite();
     static void InviteUsed();
 
-signals:
-    void changed();
-
 private:
     /// To the social network and then to Firebase, while SendLog is true.
     static void Report(const QString& name, const Platform::AnalyticsParameters& parameters = {});
     static void Send(const QString& name, const Platform::AnalyticsParameters& parameters);
     static void CountRewardedAd();
 
-    QString _appsFlyerDevKey;
     QDateTime StartTime;
 };

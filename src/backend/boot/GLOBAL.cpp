@@ -8,6 +8,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "framework/loading/SplashScreen.h"
 #include "framework/ui/IPhoneXShiftBehaviour.h"
 #include "framework/variables/ScriptableVariables.h"
 #include "lobby/library/MenuController.h"
@@ -180,6 +181,9 @@ Routine GLOBAL::UpdateModule(Module* module, double patience)
 void GLOBAL::SetIsLoading(bool loading)
 {
     _isLoading = loading;
+    // The scene is about to be replaced, so nothing more may be started in it.
+    if (_splashScreen)
+        _splashScreen->ShowWaitScreen(loading);
     emit changed();
     emit OnLoading(loading);
 }

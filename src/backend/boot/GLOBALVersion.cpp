@@ -14,6 +14,8 @@ using namespace Engine;
 namespace {
 
 constexpr double kAskAgainSeconds = 0.1;
+/// How long a banned player's log may take to reach support before the app quits without it.
+constexpr double kUploadSeconds = 3;
 
 QString SupportMailBody()
 {
@@ -24,12 +26,12 @@ QString SupportMailBody()
            " \n OS: " + device.OperatingSystem();
 }
 
-void ShowBan(const QString& supportEmail)
+void ShowBan(GLOBAL* bootstrap, const QString& supportEmail)
 {
-    const auto writeToSupport = [supportEmail] {
-        Tessaly::UI::Stitch::SettingsView::SendEmail(supportEmail, "Support", SupportMailBody());
-        App::Quit();
-    };
+    const auto writeToSupport = Guarded(bootstrap, [bootstrap, supportEmail] {
+        Tessaly::UI::Stitch::SettingsView::SendEmail(supportEmail, "Support", SupportMailBody(), App::Quit);
+        bootstrap->CallLater(kUploadSeconds, App::Quit);
+    });
     PopUpManager::ShowAlert(PopUpType::SystemMessage, "Account Blocked", false,
                             QT_TRANSLATE_NOOP("Terms", "This account restricted! Please, contact Support"), 0,
                             writeToSupport, App::Quit);
@@ -50,7 +52,7 @@ void GLOBAL::VersionCheck()
     const GeneralConfig& config = generalGameConfig->Value();
     const QString current = " and current: " + App::Version();
     if (config.AvailableVersion == "Banned") {
-        ShowBan(config.SupportEmail);
+        ShowBan(this, config.SupportEmail);
         _currentStage = LaunchStages::BadVersion;
     } else if (GeneralConfig::OurLesssThan(config.MinVersion)) {
         Log("MinVersion: " + config.MinVersion + current, LogType::Warning);

@@ -142,7 +142,8 @@ public:
     /// No template while the bundle is not there yet; `delayedResponse` says when to ask again.
     static Engine::Template GetAssetBundle(const QString& shortCode, const QString& AssetName,
                                            Action delayedResponse);
-    static void SendLog();
+    /// `done` is called when the upload has ended, well or not.
+    static void SendLog(Action done = {});
     void ChangeTexture(const Engine::TexturePtr& texture, const QString& fileName);
 
 signals:

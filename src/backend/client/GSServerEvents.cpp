@@ -156,6 +156,8 @@ void GSServer::BuyAlbum(int albumId, std::function<void(int, int)> success, Acti
             GLOBAL::Log("BuyAlbum:" + reply.ErrorsText());
         } else if (const std::optional<int> coins = reply.ScriptData()["balance"].ToInt()) {
             CallIfSet(success, albumId, *coins);
+        } else {
+            CallIfSet(faild);
         }
     };
     Send("BuyAlbum", {{"albumId", albumId}}, finish);

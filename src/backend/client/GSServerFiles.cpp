@@ -132,13 +132,16 @@ Template GSServer::GetAssetBundle(const QString& shortCode, const QString& Asset
     return instance ? instance->_bundles.Get(shortCode, AssetName, std::move(delayedResponse)) : Template();
 }
 
-void GSServer::SendLog()
+void GSServer::SendLog(Action done)
 {
-    Backend().GetUploadUrl([](const BackendReply& reply) {
-        if (!reply.HasErrors())
-            Web().Post(AddressIn(reply),
-                       Form(UserManager::Info().userId + ".txt", "text/txt", GLOBAL::logger.Text().toUtf8()),
-                       {});
+    Backend().GetUploadUrl([done = std::move(done)](const BackendReply& reply) {
+        if (reply.HasErrors()) {
+            CallIfSet(done);
+            return;
+        }
+        Web().Post(AddressIn(reply),
+                   Form(UserManager::Info().userId + ".txt", "text/txt", GLOBAL::logger.Text().toUtf8()),
+                   [done](const WebResult&) { CallIfSet(done); });
     });
 }
 

@@ -9,8 +9,10 @@ Json PropertySetCache::Get(const QString& setName, const QString& propertyName,
                            std::function<void()> onLoaded)
 {
     if (const Json set = _sets.value(setName); !set.IsNull()) {
-        if (!set.Has(propertyName))
+        if (!set.Has(propertyName) && !_missed[setName].contains(propertyName)) {
+            _missed[setName].insert(propertyName);
             Console::Warning("GS GetProperty error : configset not ContainsKey " + propertyName);
+        }
         return set[propertyName];
     }
 
@@ -20,8 +22,8 @@ Json PropertySetCache::Get(const QString& setName, const QString& propertyName,
         _sets.insert(setName, {});
         Backend().GetPropertySet(
             setName, [this, setName](const Platform::BackendReply& reply) { Store(setName, reply); });
+        Console::Info("GS GetProperty : config not founded and will be loaded later" + setName);
     }
-    Console::Info("GS GetProperty : config not founded and will be loaded later" + setName);
     return {};
 }
 
@@ -33,6 +35,7 @@ bool PropertySetCache::IsLoading() const
 void PropertySetCache::Clear()
 {
     _sets.clear();
+    _missed.clear();
     _onConfigLoaded.clear();
 }
 

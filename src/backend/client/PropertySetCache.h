@@ -3,6 +3,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 
+#include <QSet>
+
 #include <functional>
 
 namespace Platform {
@@ -25,4 +27,6 @@ private:
     /// Null marks a request in flight.
     QHash<QString, Engine::Json> _sets;
     QHash<QString, Engine::OrderedMap<QString, std::function<void()>>> _onConfigLoaded;
+    /// The properties that a loaded set was found to lack, which are reported once.
+    QHash<QString, QSet<QString>> _missed;
 };

@@ -99,13 +99,16 @@ void ConfigAsset::LoadFromBackend()
 
 void ConfigAsset::TakeFromSource(const Json& json)
 {
-    if (!json.IsNull() && json == _lastFromSource)
+    if (_lastAnswer && json == *_lastAnswer)
+        return;
+    _lastAnswer = json;
+    if (json == _lastTaken && !json.IsNull())
         return;
     if (!Take(json)) {
         Engine::Console::Warning(_name + " value returned null");
         return;
     }
-    _lastFromSource = json;
+    _lastTaken = json;
     AfterWrite();
 }
 

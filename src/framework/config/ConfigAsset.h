@@ -55,7 +55,9 @@ private:
 
     QString _name;
     // The remote sources are asked at each read, since their value may arrive or change at any time.
-    Engine::Json _lastFromSource;
+    // An answer that repeats the one before it is neither taken nor reported again.
+    std::optional<Engine::Json> _lastAnswer;
+    Engine::Json _lastTaken;
     bool _localRead = false;
     bool _raising = false;
 };

@@ -23,7 +23,7 @@ QString SplashScreen::ProgressText() const
 {
     // Rounded up in whole numbers: as a fraction, 7 of 25 would come to 29 %.
     const int percent = (100 * _loadCounter + _stagesTotal - 1) / _stagesTotal;
-    return _loadCounter == 0 ? _caption : Engine::Format("{0} {1}%", _caption, percent);
+    return _loadCounter == 0 || _waiting ? _caption : Engine::Format("{0} {1}%", _caption, percent);
 }
 
 void SplashScreen::SetAnimState(const QString& key)
@@ -34,6 +34,7 @@ void SplashScreen::SetAnimState(const QString& key)
 
 void SplashScreen::ShowWaitScreen(bool state)
 {
+    _waiting = state;
     _progressBarShown = false;
     emit changed();
     if (state)

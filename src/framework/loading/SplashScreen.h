@@ -26,6 +26,7 @@ public:
     void AnimState(const QString& key) { setState(key); }
     static void SetAnimState(const QString& key);
 
+    /// Covers the screen again, with the caption alone, or lifts that cover.
     Q_INVOKABLE void ShowWaitScreen(bool state);
     Q_INVOKABLE void DisableBlackBG();
     Q_INVOKABLE void Disable() { setVisible(false); }
@@ -46,6 +47,7 @@ private:
     QString _caption;
     int _loadCounter = 0;
     int _stagesTotal = 1;
+    bool _waiting = false;
     bool _progressBarShown = true;
     bool _blackBGShown = true;
     double _backWidthScale = 1;

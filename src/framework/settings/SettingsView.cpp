@@ -28,9 +28,10 @@ const GeneralConfig& Config()
 
 } // namespace
 
-void SettingsView::SendEmail(const QString& email, const QString& subject, const QString& body)
+void SettingsView::SendEmail(const QString& email, const QString& subject, const QString& body,
+                             std::function<void()> uploadEnded)
 {
-    GSServer::SendLog();
+    GSServer::SendLog(std::move(uploadEnded));
     const QString stage = Platform::Get<Platform::IBackend>().IsPreview() ? "\n Development" : "";
     Tessaly::Support::EmailUtil::SendEmail(email, subject + stage, body);
 }

@@ -17,7 +17,8 @@ class SettingsView : public WindowView
 
 public:
     /// Uploads the diagnostics log and opens the device's mail composer.
-    static void SendEmail(const QString& email, const QString& subject, const QString& body);
+    static void SendEmail(const QString& email, const QString& subject, const QString& body,
+                          std::function<void()> uploadEnded = {});
     static QString MyEscapeURL(const QString& url);
     static QString getSegmentAbbreviation(const QString& segmentName);
 

@@ -3,6 +3,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
 
+#include <QLibrary>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -14,8 +16,21 @@ constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 1;
 constexpr int kBufferSamples = 1024;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA describes a missing sound card at length on stderr. It is looked up, since only SDL links to it.
+void SilenceAlsa()
+{
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    const auto setHandler =
+        reinterpret_cast<SetHandler>(QLibrary::resolve("asound", 2, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(IgnoreAlsaError);
+}
+
 bool OpenDevice()
 {
+    SilenceAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
