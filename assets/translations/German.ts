@@ -123,6 +123,36 @@
     </message>
 </context>
 <context>
+    <name>CameraControls</name>
+    <message>
+        <source>Take a picture</source>
+        <translation>Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Switch camera</source>
+        <translation>Kamera wechseln</translation>
+    </message>
+    <message>
+        <source>Choose a photo</source>
+        <translation>Foto auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>CameraPermission</name>
+    <message>
+        <source>Allow your photos</source>
+        <translation>Fotos erlauben</translation>
+    </message>
+    <message>
+        <source>To turn a photo into a pattern and to save your finished work, allow the camera and the gallery in the settings.</source>
+        <translation>Um aus Fotos Vorlagen zu machen und fertige Werke zu speichern, erlaube Kamera und Galerie in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueTab</name>
     <message>
         <source>The albums will be here as soon as you are online.</source>
@@ -297,6 +327,20 @@
     <message>
         <source>Invite a friend and you both get coins.</source>
         <translation>Lade jemanden ein: Münzen für beide.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>Your own pattern</source>
+        <translation>Deine Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>No camera was found. Choose a photo from your gallery.</source>
+        <translation>Keine Kamera gefunden. Wähle ein Foto aus deiner Galerie.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +678,10 @@
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>ProfileTab</name>
@@ -679,7 +727,7 @@
     </message>
     <message>
         <source>Cleaners</source>
-        <translation>Radierer</translation>
+        <translation>Auftrenner</translation>
     </message>
     <message>
         <source>Bombs</source>
@@ -873,6 +921,48 @@
     </message>
 </context>
 <context>
+    <name>ShareButtons</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Share to Instagram</source>
+        <translation>Auf Instagram teilen</translation>
+    </message>
+    <message>
+        <source>Share to Facebook</source>
+        <translation>Auf Facebook teilen</translation>
+    </message>
+</context>
+<context>
+    <name>ShareFlow</name>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern als</translation>
+    </message>
+    <message>
+        <source>Share as</source>
+        <translation>Teilen als</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Making your video</source>
+        <translation>Dein Video entsteht</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share</source>
@@ -896,6 +986,37 @@
     <message>
         <source>Sign in</source>
         <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>SizeControls</name>
+    <message>
+        <source>Turn left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>%1 × %2 stitches</source>
+        <translation>%1 × %2 Stiche</translation>
+    </message>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 Farben</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Pattern size</source>
+        <translation>Größe der Vorlage</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Create for %1</source>
+        <translation>Für %1 erstellen</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1308,7 @@
     </message>
     <message>
         <source>Unpick</source>
-        <translation>Radierer</translation>
+        <translation>Auftrenner</translation>
     </message>
     <message>
         <source>Bombs</source>
@@ -1203,11 +1324,11 @@
     </message>
     <message>
         <source>+{0} Cleaner</source>
-        <translation>+{0} Radierer</translation>
+        <translation>+{0} Auftrenner</translation>
     </message>
     <message>
         <source>+{0} Cleaners</source>
-        <translation>+{0} Radierer</translation>
+        <translation>+{0} Auftrenner</translation>
     </message>
     <message>
         <source>+{0} Bomb</source>
@@ -1232,6 +1353,42 @@
     <message>
         <source>This offer comes only once.</source>
         <translation>Dieses Angebot gibt es nur einmal.</translation>
+    </message>
+    <message>
+        <source>The pattern could not be bought. Please try again.</source>
+        <translation>Die Vorlage konnte nicht gekauft werden. Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>SelectImage for pattern</source>
+        <translation>Bild für die Vorlage auswählen</translation>
+    </message>
+    <message>
+        <source>This file is not a picture that can be opened</source>
+        <translation>Diese Datei lässt sich nicht als Bild öffnen</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete</source>
+        <translation>Dieses Bild ist beschädigt oder unvollständig</translation>
+    </message>
+    <message>
+        <source>This picture is too large</source>
+        <translation>Dieses Bild ist zu groß</translation>
+    </message>
+    <message>
+        <source>This picture is too narrow to stitch</source>
+        <translation>Dieses Bild ist zum Sticken zu schmal</translation>
+    </message>
+    <message>
+        <source>Saved to gallery</source>
+        <translation>In der Galerie gespeichert</translation>
+    </message>
+    <message>
+        <source>Access to gallery denied</source>
+        <translation>Zugriff auf die Galerie verweigert</translation>
+    </message>
+    <message>
+        <source>Faild to save to gallery</source>
+        <translation>Speichern in der Galerie fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,36 @@
     </message>
 </context>
 <context>
+    <name>CameraControls</name>
+    <message>
+        <source>Take a picture</source>
+        <translation>Hacer una foto</translation>
+    </message>
+    <message>
+        <source>Switch camera</source>
+        <translation>Cambiar de cámara</translation>
+    </message>
+    <message>
+        <source>Choose a photo</source>
+        <translation>Elegir una foto</translation>
+    </message>
+</context>
+<context>
+    <name>CameraPermission</name>
+    <message>
+        <source>Allow your photos</source>
+        <translation>Permite el acceso a tus fotos</translation>
+    </message>
+    <message>
+        <source>To turn a photo into a pattern and to save your finished work, allow the camera and the gallery in the settings.</source>
+        <translation>Para convertir una foto en patrón y guardar tus labores, permite el acceso a la cámara y a la galería en los ajustes.</translation>
+    </message>
+    <message>
+        <source>Open settings</source>
+        <translation>Abrir ajustes</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueTab</name>
     <message>
         <source>The albums will be here as soon as you are online.</source>
@@ -297,6 +327,20 @@
     <message>
         <source>Invite a friend and you both get coins.</source>
         <translation>Invita a alguien: monedas para los dos.</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>Your own pattern</source>
+        <translation>Tu propio patrón</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreview</name>
+    <message>
+        <source>No camera was found. Choose a photo from your gallery.</source>
+        <translation>No se encontró ninguna cámara. Elige una foto de tu galería.</translation>
     </message>
 </context>
 <context>
@@ -634,6 +678,10 @@
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
 </context>
 <context>
     <name>ProfileTab</name>
@@ -679,7 +727,7 @@
     </message>
     <message>
         <source>Cleaners</source>
-        <translation>Limpiadores</translation>
+        <translation>Descosedores</translation>
     </message>
     <message>
         <source>Bombs</source>
@@ -873,6 +921,48 @@
     </message>
 </context>
 <context>
+    <name>ShareButtons</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Share to Instagram</source>
+        <translation>Compartir en Instagram</translation>
+    </message>
+    <message>
+        <source>Share to Facebook</source>
+        <translation>Compartir en Facebook</translation>
+    </message>
+</context>
+<context>
+    <name>ShareFlow</name>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Share as</source>
+        <translation>Compartir como</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Making your video</source>
+        <translation>Creando tu vídeo</translation>
+    </message>
+</context>
+<context>
     <name>ShareSheet</name>
     <message>
         <source>Share</source>
@@ -896,6 +986,37 @@
     <message>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>SizeControls</name>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 × %2 stitches</source>
+        <translation>%1 × %2 puntadas</translation>
+    </message>
+    <message>
+        <source>%1 colours</source>
+        <translation>%1 colores</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Pattern size</source>
+        <translation>Tamaño del patrón</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>Create for %1</source>
+        <translation>Crear por %1</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1308,7 @@
     </message>
     <message>
         <source>Unpick</source>
-        <translation>Limpiadores</translation>
+        <translation>Descosedores</translation>
     </message>
     <message>
         <source>Bombs</source>
@@ -1203,11 +1324,11 @@
     </message>
     <message>
         <source>+{0} Cleaner</source>
-        <translation>+{0} limpiador</translation>
+        <translation>+{0} descosedor</translation>
     </message>
     <message>
         <source>+{0} Cleaners</source>
-        <translation>+{0} limpiadores</translation>
+        <translation>+{0} descosedores</translation>
     </message>
     <message>
         <source>+{0} Bomb</source>
@@ -1232,6 +1353,42 @@
     <message>
         <source>This offer comes only once.</source>
         <translation>Esta oferta solo aparece una vez.</translation>
+    </message>
+    <message>
+        <source>The pattern could not be bought. Please try again.</source>
+        <translation>No se pudo comprar el patrón. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>SelectImage for pattern</source>
+        <translation>Elige una imagen para el patrón</translation>
+    </message>
+    <message>
+        <source>This file is not a picture that can be opened</source>
+        <translation>Este archivo no es una imagen que se pueda abrir</translation>
+    </message>
+    <message>
+        <source>This picture is damaged or incomplete</source>
+        <translation>Esta imagen está dañada o incompleta</translation>
+    </message>
+    <message>
+        <source>This picture is too large</source>
+        <translation>Esta imagen es demasiado grande</translation>
+    </message>
+    <message>
+        <source>This picture is too narrow to stitch</source>
+        <translation>Esta imagen es demasiado estrecha para bordarla</translation>
+    </message>
+    <message>
+        <source>Saved to gallery</source>
+        <translation>Guardado en la galería</translation>
+    </message>
+    <message>
+        <source>Access to gallery denied</source>
+        <translation>Acceso a la galería denegado</translation>
+    </message>
+    <message>
+        <source>Faild to save to gallery</source>
+        <translation>No se pudo guardar en la galería</translation>
     </message>
 </context>
 <context>
