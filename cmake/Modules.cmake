@@ -11,9 +11,9 @@ target_precompile_headers(brimlow_precompiled PRIVATE
     <QtQml/qqml.h> <algorithm> <coroutine> <functional> <memory> <optional> <span> <vector>)
 
 # brimlow_add_module(<target> URI <uri> FOLDER <folder> [EXCLUDE <regex>] [LINK <target>...]
-#                    [USES <third-party library>...])
+#                    [USES <third-party library>...] [QML_USES <module URI>...])
 function(brimlow_add_module target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;FOLDER;EXCLUDE" "LINK;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;FOLDER;EXCLUDE" "LINK;USES;QML_USES")
     set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${arg_FOLDER})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     file(GLOB_RECURSE templates CONFIGURE_DEPENDS ${folder}/*.qml)
@@ -55,7 +55,7 @@ function(brimlow_add_module target)
     target_link_libraries(${target} PUBLIC brimlow_precompiled ${arg_LINK} PRIVATE ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM brimlow_precompiled)
     qt_add_qml_module(${target} URI ${arg_URI} VERSION 1.0 RESOURCE_PREFIX /qt/qml
-        DEPENDENCIES QtQuick ${engine} ${framework} QML_FILES ${templates} NO_LINT ${cachegen})
+        DEPENDENCIES QtQuick ${engine} ${framework} ${arg_QML_USES} QML_FILES ${templates} NO_LINT ${cachegen})
 
     # The generated type registration includes each header by its bare name.
     list(TRANSFORM sources REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)

@@ -11,7 +11,7 @@ Item {
     property string rewardId: "Coins"
     property point goal
     // In seconds.
-    property real time: 0
+    property real time
 
     visible: running
 

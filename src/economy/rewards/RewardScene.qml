@@ -18,8 +18,8 @@ Item {
     property string coinsArt: "coins-pile"
     property bool claimed: false
     // How far the entrance and the claim have played, from 0 to 1.
-    property real entrance: 0
-    property real farewell: 0
+    property real entrance
+    property real farewell
     readonly property real cardPresence: Math.min(1, entrance * 8) * Math.max(0, 1 - farewell * 7)
 
     anchors.fill: parent

@@ -5,6 +5,8 @@
 #include "engine/core/Files.h"
 #include "framework/saves/SaveText.h"
 
+#include <QFile>
+
 using namespace Engine;
 
 namespace Tessaly::Saves {

@@ -4,6 +4,7 @@
 
 #include <QOpenGLFunctions>
 #include <QQuickGraphicsDevice>
+#include <QQuickItem>
 #include <QQuickRenderTarget>
 
 OffscreenCanvas::OffscreenCanvas(QSize size)

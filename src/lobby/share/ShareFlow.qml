@@ -75,7 +75,15 @@ CaptureAndShare {
         opacity: 0
         visible: opacity > 0
 
-        NumberAnimation on opacity { id: flash; running: false; from: 0.8; to: 0; duration: 2 * Theme.ease }
+    }
+    NumberAnimation {
+        id: flash
+
+        target: screenshotEffect
+        property: "opacity"
+        from: 0.8
+        to: 0
+        duration: 2 * Theme.ease
     }
 
     component Dot: Rectangle {

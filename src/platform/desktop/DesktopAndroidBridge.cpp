@@ -51,7 +51,7 @@ QVariant DesktopAndroidBridge::Call(const QVariant& object, const QString& metho
 
 void DesktopAndroidBridge::Define(const QString& className, const QString& method, Method body)
 {
-    _methods.insert({className, method}, std::move(body));
+    _methods[{className, method}] = std::move(body);
 }
 
 void DesktopAndroidBridge::SendMessage(const QString& objectName, const QString& method,

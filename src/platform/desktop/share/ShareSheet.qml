@@ -7,8 +7,6 @@ import Brimlow.Platform
 ShareSheetPage {
     id: sheet
 
-    readonly property bool hasPicture: picture.toString() !== ""
-
     objectName: "ShareSheet"
     anchors.fill: parent
 
@@ -36,7 +34,7 @@ ShareSheetPage {
             Label {
                 objectName: "fileNames"
                 Layout.maximumWidth: 360
-                text: sheet.fileNames.join("\n")
+                text: sheet.fileNames
                 color: Theme.mutedInk
                 font.pixelSize: Theme.captionSize
             }
@@ -58,7 +56,7 @@ ShareSheetPage {
                     objectName: "subject"
                     width: parent.width
                     visible: text !== ""
-                    text: [sheet.title, sheet.subject].filter(line => line).join(" · ")
+                    text: sheet.heading
                     color: Theme.mutedInk
                     font.pixelSize: Theme.captionSize
                 }

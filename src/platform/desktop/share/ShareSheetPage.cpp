@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace Platform {
@@ -36,7 +37,8 @@ void ShareSheetPage::AnswerOn(DesktopAndroidBridge& bridge)
 {
     bridge.Define(AndroidClasses::kShare, "Share", OpenSheet);
     bridge.Define(AndroidClasses::kShare, "TargetExists", [](const QVariantList&) { return false; });
-    bridge.Define(AndroidClasses::kShare, "FindMatchingTarget", [](const QVariantList&) { return QString(); });
+    bridge.Define(AndroidClasses::kShare, "FindMatchingTarget",
+                  [](const QVariantList&) { return QString(); });
 }
 
 void ShareSheetPage::Copy()
@@ -66,12 +68,19 @@ void ShareSheetPage::Close()
     Engine::Destroy(this, kEaseOutSeconds);
 }
 
-QStringList ShareSheetPage::FileNames() const
+QString ShareSheetPage::FileNames() const
 {
     QStringList names;
     for (const QString& file : _files)
         names.append(QFileInfo(file).fileName());
-    return names;
+    return names.join('\n');
+}
+
+QString ShareSheetPage::Heading() const
+{
+    QStringList lines{_title, _subject};
+    lines.removeAll(QString());
+    return lines.join(u" · ");
 }
 
 QUrl ShareSheetPage::Picture() const

@@ -16,9 +16,13 @@ class ShareSheetPage : public Engine::Behaviour
     Q_PROPERTY(QString text MEMBER _text NOTIFY changed FINAL)
     Q_PROPERTY(QStringList files MEMBER _files NOTIFY changed FINAL)
     Q_PROPERTY(QStringList mimes MEMBER _mimes NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList fileNames READ FileNames NOTIFY changed FINAL)
+    /// The files' names, a line each.
+    Q_PROPERTY(QString fileNames READ FileNames NOTIFY changed FINAL)
+    /// The title and the subject, on one line.
+    Q_PROPERTY(QString heading READ Heading NOTIFY changed FINAL)
     /// The first of the files that is a picture; empty when there is none.
     Q_PROPERTY(QUrl picture READ Picture NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY changed FINAL)
     Q_PROPERTY(bool copied MEMBER _copied NOTIFY copiedChanged FINAL)
 
 public:
@@ -35,8 +39,10 @@ signals:
     void copiedChanged();
 
 private:
-    QStringList FileNames() const;
+    QString FileNames() const;
+    QString Heading() const;
     QUrl Picture() const;
+    bool HasPicture() const { return !Picture().isEmpty(); }
 
     QString _title;
     QString _subject;
