@@ -85,9 +85,13 @@ protected:
         for (int round = 0; round < 20 && Stitches() < cells && !HasFatalFailure(); ++round) {
             player.StitchPattern(cells - Stitches());
             Advance(1.1);
-            if (PopUpManager::IsShowing())
+            // A gift can be declined only after a few seconds, and
+            for (int tries = 0; tries < 10 && PopUpManager::IsShowing(); ++tries) {
                 PressBack();
-            Advance(0.3);
+                Advance(0.5);
+            }
+            // while it fades out, it still covers the board.
+            Advance(1);
         }
         ASSERT_EQ(Stitches(), cells);
     }
@@ -139,7 +143,8 @@ TEST_F(WholeGameTest, FromTheFirstLaunchThroughTwoPicturesAndARestart)
     Relaunch();
     Advance(2);
     EXPECT_FALSE(Find("Tutorial"));
-    ExpectWallet({.Coins = 400, .Shields = 2, .Cleaners = 2, .Bombs = 2});
+    // One of each booster spent, and the gifts at 20 % (10 coins) and 40 % (a shield) taken.
+    ExpectWallet({.Coins = 410, .Shields = 3, .Cleaners = 2, .Bombs = 2});
     ASSERT_NO_FATAL_FAILURE(OpenTheStrawberry());
     EXPECT_EQ(Game().CurrentProgress->pixels, halfDone);
 
@@ -149,7 +154,8 @@ TEST_F(WholeGameTest, FromTheFirstLaunchThroughTwoPicturesAndARestart)
     Press("pattern101");
     ASSERT_TRUE(WaitFor("GamePlay"));
     ASSERT_NO_FATAL_FAILURE(FinishAndReturn(kStrawberry));
-    ExpectWallet({.Coins = 500, .Shields = 2, .Cleaners = 2, .Bombs = 2});
+    // The gifts at 60 % (a cleaner), 80 % (a bomb) and 100 % (30 coins), and the completion's 100 coins.
+    ExpectWallet({.Coins = 540, .Shields = 3, .Cleaners = 3, .Bombs = 3});
     EXPECT_EQ(Stored<PatternMeta>(kStrawberry, "Meta")->boostersUsed,
               (Wallet{.Shields = 1, .Cleaners = 1, .Bombs = 1}));
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "framework/ui/ControlUtils.h"
+#include "framework/windows/PopUpManager.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,9 @@ void BoardPlayer::Reveal(QPoint cell)
     _driver.Touch({centre, centre + secondFinger});
     _driver.Touch({end, end + secondFinger});
     _driver.Touch({});
+    // A window that opens meanwhile ends the gesture, and the caller's stitching.
+    if (PopUpManager::IsShowing())
+        return;
     ASSERT_TRUE(isReachable(PositionOf(cell))) << "Cell " << cell.x() << ", " << cell.y() << " is covered";
 }
 
@@ -100,7 +104,8 @@ void BoardPlayer::Select(int colorId)
 void BoardPlayer::TapCell(QPoint cell)
 {
     Reveal(cell);
-    _driver.Tap(PositionOf(cell));
+    if (!PopUpManager::IsShowing())
+        _driver.Tap(PositionOf(cell));
 }
 
 void BoardPlayer::StitchCell(QPoint cell)
