@@ -18,9 +18,10 @@ build $preset
 
 preload=()
 if [[ $preset == sanitize ]]; then
-    # The graphics driver is unloaded before leaks are counted unless it was there from the start.
-    preload=("LD_PRELOAD=$(c++ -print-file-name=libasan.so):$(echo /usr/lib/*/dri/swrast_dri.so)")
+    # The graphics driver is unloaded before leaks are counted unless it was there from the start. The sanitizers'
+    # runtime needs no preloading: clang links it into each executable.
+    preload=("LD_PRELOAD=$(echo /usr/lib/*/dri/swrast_dri.so)")
     export LSAN_OPTIONS=suppressions=$root/tests/leaks.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1
 fi
-with_display ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error
+with_display env "${preload[@]}" ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error
