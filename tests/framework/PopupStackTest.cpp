@@ -22,12 +22,14 @@ protected:
                     ButtonOpenPopup { popupID: "B"; popupShowType: PopupShow.STACK; customParameter: "x" } })");
         manager = Make<PopupManager>(
             R"(PopupStack { controlTimeScale: true; basePopups: ["A", "B", "Stubborn", "Bare"] })");
-        QObject::connect(manager, &PopupManager::PopupsAllClosedEvent, [this] { ++allClosed; });
+        QObject::connect(manager, &PopupManager::PopupsAllClosedEvent, &counter, [this] { ++allClosed; });
         Step();
     }
 
     PopupManager* manager;
     int allClosed = 0;
+    // Ends the count before the stack is torn down with the window, which closes what is still open.
+    QObject counter;
 };
 
 TEST_F(PopupStackTest, ReturnsToThePopupBelowAndStopsTimeUntilTheLastCloses)

@@ -106,8 +106,8 @@ TEST_F(CaptureTest, ARequestGoesToItsAppWithTheHashtagAndElseToTheSheet)
     share(ShareNetworks::Instagram);
     EXPECT_EQ(TextOf("ShareSheet/fileNames"), "clip.mp4");
     Press("ShareSheet/copyButton");
+    // The clipboard stays as it is: another program on the display may still ask for what it holds.
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "#tag");
-    QGuiApplication::clipboard()->clear();
     PressBack();
     ShareRequest().Share(ShareNetworks::All);
     EXPECT_FALSE(Find("ShareSheet"));
