@@ -2,9 +2,11 @@
 #include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "economy/promos/PromoManager.h"
+#include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
 #include "framework/windows/WindowView.h"
 #include "game/boosters/BoosterItem.h"
+#include "lobby/library/MenuController.h"
 #include "support/BoardPlayer.h"
 #include "support/OnlineTest.h"
 
@@ -237,6 +239,20 @@ TEST_F(GameControls, TheModeButtonsSwitchAndFollowTheirModes)
     EXPECT_TRUE(ShowsText("Block area OFF"));
     Advance(2);
     EXPECT_FALSE(Find("restrictedNotice"));
+}
+
+TEST_F(GameControls, TheFirstGameOfARunTakesThePlayersEasyMode)
+{
+    // The game field is made only when the first pattern opens, after the login has applied the setting.
+    Engine::Preferences::SetInt("EasyMode", 1);
+    backend.ClearPromotions();
+    LaunchAs(Player::Returning);
+    ASSERT_FALSE(StitchController::Instance);
+    auto* lobby = Tessaly::Stitch::UI::MenuController::instance.Get();
+    ASSERT_TRUE(AdvanceUntil([&] { return lobby->GetPatternMeta(kPattern) != nullptr; }));
+    lobby->OpenGame(kPattern);
+    ASSERT_TRUE(AdvanceUntil([&] { return StitchController::Instance && lobby->IsGame(); }));
+    EXPECT_TRUE(StitchController::Instance->EasyMode());
 }
 
 /// Stands in for the reward window and shows the milestone that it was given.
