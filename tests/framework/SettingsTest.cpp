@@ -7,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/CheatActivator.h"
 #include "framework/debug/DebugLogHandler.h"
+#include "framework/settings/SelectLanguageView.h"
 #include "framework/settings/SettingsView.h"
 #include "lobby/library/MenuController.h"
 #include "platform/IDevice.h"
@@ -157,6 +158,38 @@ TEST_F(SettingsTest, TheStyleSwitchReloadsTheLobbyInTheOtherLookAndBack)
     EXPECT_GT(linen.red(), linen.blue());
     EXPECT_LT(gingham.red(), gingham.blue());
     EXPECT_EQ(switchStyle(), linen);
+}
+
+TEST_F(SettingsTest, TheLanguageChangesAtOnceAndIsKeptForTheNextLaunch)
+{
+    const auto openLanguages = [this] {
+        Press("settingsButton");
+        Press("languageButton");
+        EXPECT_TRUE(WaitFor("LanguageSelect"));
+    };
+    const auto isOn = [this](const char* language) { return Find(language)->property("on").toBool(); };
+
+    openLanguages();
+    EXPECT_TRUE(isOn("English"));
+    Press("German");
+    EXPECT_TRUE(ShowsText("Sprache")) << "at once";
+    EXPECT_TRUE(isOn("German"));
+    EXPECT_FALSE(isOn("English"));
+
+    Find<SelectLanguageView>("LanguageSelect")->SetLanguage("Klingon");
+    EXPECT_EQ(console.Count("LanguageSelectView: No such language: Klingon"), 1);
+    EXPECT_TRUE(isOn("German"));
+    Press("LanguageSelect/doneButton");
+    Advance(0.5);
+
+    Relaunch();
+    openLanguages();
+    EXPECT_TRUE(isOn("German"));
+    EXPECT_TRUE(ShowsText("Sprache"));
+    Press("Spanish");
+    EXPECT_TRUE(ShowsText("Idioma"));
+    Press("English");
+    EXPECT_TRUE(ShowsText("Language"));
 }
 
 class DebugToolsTest : public SettingsTest
