@@ -17,6 +17,7 @@
 #include "support/RecordingOpener.h"
 
 #include <QClipboard>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrlQuery>
@@ -213,6 +214,16 @@ protected:
         }
     }
 
+    /// Everything in the backend's files.
+    std::string StoredByBackend() const
+    {
+        std::string stored;
+        QDirIterator files(backend.DataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            stored += Contents(files.next());
+        return stored;
+    }
+
     void OpenOverlay()
     {
         StartDrag();
@@ -305,12 +316,18 @@ TEST_F(DebugToolsTest, TheToolsRebuildTheCurrentPatternAndTheCheatFillsIt)
     EXPECT_EQ(cells.Width, 12);
     EXPECT_EQ(TextOf("heightField").toInt(), cells.Height);
     EXPECT_LE(std::ranges::max(cells.Pixels), 2);
+    Press("sendPatternButton");
+    Advance(0.5);
+    EXPECT_THAT(StoredByBackend(), HasSubstr(R"("Width":12)"));
 
     Press("cheatBooster");
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("percentLabel") == "99%"; }))
         << TextOf("percentLabel").toStdString();
     Press("clearCacheButton");
     EXPECT_FALSE(QDir(Engine::App::DataFolder()).exists("PatternsData"));
+    ASSERT_TRUE(Engine::Preferences::Has("UserIdCached"));
+    Press("clearPreferencesButton");
+    EXPECT_FALSE(Engine::Preferences::Has("UserIdCached"));
 }
 
 TEST_F(DebugToolsTest, TheConsoleReachesItsFileOnPauseAndQuitWithoutTheDeviceId)
