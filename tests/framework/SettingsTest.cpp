@@ -7,6 +7,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/CheatActivator.h"
 #include "framework/debug/DebugLogHandler.h"
+#include "framework/settings/SelectLanguageView.h"
 #include "framework/settings/SettingsView.h"
 #include "lobby/library/MenuController.h"
 #include "platform/IDevice.h"
@@ -16,6 +17,7 @@
 #include "support/RecordingOpener.h"
 
 #include <QClipboard>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrlQuery>
@@ -159,6 +161,38 @@ TEST_F(SettingsTest, TheStyleSwitchReloadsTheLobbyInTheOtherLookAndBack)
     EXPECT_EQ(switchStyle(), linen);
 }
 
+TEST_F(SettingsTest, TheLanguageChangesAtOnceAndIsKeptForTheNextLaunch)
+{
+    const auto openLanguages = [this] {
+        Press("settingsButton");
+        Press("languageButton");
+        EXPECT_TRUE(WaitFor("LanguageSelect"));
+    };
+    const auto isOn = [this](const char* language) { return Find(language)->property("on").toBool(); };
+
+    openLanguages();
+    EXPECT_TRUE(isOn("English"));
+    Press("German");
+    EXPECT_TRUE(ShowsText("Sprache")) << "at once";
+    EXPECT_TRUE(isOn("German"));
+    EXPECT_FALSE(isOn("English"));
+
+    Find<SelectLanguageView>("LanguageSelect")->SetLanguage("Klingon");
+    EXPECT_EQ(console.Count("LanguageSelectView: No such language: Klingon"), 1);
+    EXPECT_TRUE(isOn("German"));
+    Press("LanguageSelect/doneButton");
+    Advance(0.5);
+
+    Relaunch();
+    openLanguages();
+    EXPECT_TRUE(isOn("German"));
+    EXPECT_TRUE(ShowsText("Sprache"));
+    Press("Spanish");
+    EXPECT_TRUE(ShowsText("Idioma"));
+    Press("English");
+    EXPECT_TRUE(ShowsText("Language"));
+}
+
 class DebugToolsTest : public SettingsTest
 {
 protected:
@@ -178,6 +212,16 @@ protected:
             Touch({held, kTapped});
             Touch({held});
         }
+    }
+
+    /// Everything in the backend's files.
+    std::string StoredByBackend() const
+    {
+        std::string stored;
+        QDirIterator files(backend.DataFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            stored += Contents(files.next());
+        return stored;
     }
 
     void OpenOverlay()
@@ -272,12 +316,18 @@ TEST_F(DebugToolsTest, TheToolsRebuildTheCurrentPatternAndTheCheatFillsIt)
     EXPECT_EQ(cells.Width, 12);
     EXPECT_EQ(TextOf("heightField").toInt(), cells.Height);
     EXPECT_LE(std::ranges::max(cells.Pixels), 2);
+    Press("sendPatternButton");
+    Advance(0.5);
+    EXPECT_THAT(StoredByBackend(), HasSubstr(R"("Width":12)"));
 
     Press("cheatBooster");
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("percentLabel") == "99%"; }))
         << TextOf("percentLabel").toStdString();
     Press("clearCacheButton");
     EXPECT_FALSE(QDir(Engine::App::DataFolder()).exists("PatternsData"));
+    ASSERT_TRUE(Engine::Preferences::Has("UserIdCached"));
+    Press("clearPreferencesButton");
+    EXPECT_FALSE(Engine::Preferences::Has("UserIdCached"));
 }
 
 TEST_F(DebugToolsTest, TheConsoleReachesItsFileOnPauseAndQuitWithoutTheDeviceId)

@@ -14,7 +14,7 @@ void FirebaseMessagingExtension::init()
 {
     auto& messaging = Platform::Get<Platform::IMessaging>();
     messaging.Register(Engine::OnMainThread(OnTokenReceived), Engine::OnMainThread(OnMessageReceived));
-    messaging.Subscribe("TestTopic");
+    messaging.Subscribe(topic);
     GLOBAL::Log("Firebase Messaging Initialized");
 }
 

@@ -9,6 +9,8 @@ namespace Assets::Scripts::Firebase {
 class FirebaseMessagingExtension
 {
 public:
+    /// The one topic that the app subscribes to.
+    static constexpr const char* topic = "TestTopic";
     /// The last push token, a credential.
     inline static Engine::PerRun<QString> Token;
 

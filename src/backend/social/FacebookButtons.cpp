@@ -4,6 +4,8 @@
 #include "backend/social/FacebookManager.h"
 #include "engine/core/Console.h"
 #include "framework/services/ServiceLocator.h"
+#include "platform/IDevice.h"
+#include "platform/Services.h"
 
 namespace Tessaly::Facebook {
 
@@ -47,7 +49,8 @@ void FacebookButtonLogout::OnButtonClick()
 
 bool FacebookButtonLogout::IsOfUse(const FacebookManager& manager) const
 {
-    return manager.LoginCompleted;
+    // A web player stays signed in with its page.
+    return manager.LoginCompleted && !Platform::Get<Platform::IDevice>().IsWeb();
 }
 
 } // namespace Tessaly::Facebook

@@ -13,8 +13,10 @@ using Platform::ISocialSignIn;
 
 namespace {
 
-const char* const kAppInstall = "fb_mobile_first_app_launch";
-const char* const kWasLogged = "fb_was_logged";
+/// The app event of the first launch on a device, and the preference that says it was sent.
+const char* const APP_INSTALL = "fb_mobile_first_app_launch";
+/// The preference of a player who signed in on this device and did not sign out.
+const char* const WAS_LOGGED = "fb_was_logged";
 
 ISocialSignIn& SignIn()
 {
@@ -56,9 +58,9 @@ void FacebookModule::Initted()
 {
     Console::Info("FacebookModule: Initted");
     if (!AppEvents().LogsAutomatically()) {
-        if (!Preferences::Has(kAppInstall)) {
-            Preferences::SetInt(kAppInstall, 1);
-            AppEvents().LogAppEvent(kAppInstall);
+        if (!Preferences::Has(APP_INSTALL)) {
+            Preferences::SetInt(APP_INSTALL, 1);
+            AppEvents().LogAppEvent(APP_INSTALL);
         }
         AppEvents().ActivateApp();
     }
@@ -77,7 +79,7 @@ void FacebookModule::CompleteInitialization()
 
 bool FacebookModule::WasLogged()
 {
-    return Preferences::Has(kWasLogged);
+    return Preferences::Has(WAS_LOGGED);
 }
 
 void FacebookModule::Login()
@@ -94,7 +96,7 @@ void FacebookModule::Login()
     SignIn().LogInWithReadPermissions([](const ISocialSignIn::Result& result) {
         if (!ConnectToBackend(result))
             return;
-        Preferences::SetInt(kWasLogged, 1);
+        Preferences::SetInt(WAS_LOGGED, 1);
         Console::Info("FacebookModule: Logined");
     });
 }
@@ -106,7 +108,7 @@ void FacebookModule::Logout()
         return;
     Console::Info("FacebookModule: LogOut");
     SignIn().LogOut();
-    Preferences::Delete(kWasLogged);
+    Preferences::Delete(WAS_LOGGED);
 }
 
 void FacebookModule::OnAppPaused(bool paused)
