@@ -92,6 +92,7 @@ TEST_F(ComponentsTest, EachComponentFollowsItsOwnClock)
         Item { objectName: "far"; DestroyByCameraDistance { checkInterval: 0.5 } }
         Item { objectName: "near"; x: 270; y: 480; DestroyByCameraDistance { checkInterval: 0.5 } }
         Item { objectName: "phone"; ActiveByPlatform { platforms: ["Android"] } }
+        Item { objectName: "flash"; DestroyByTime {} }
         Item { id: timed; objectName: "timed"; visible: false }
         ActiveTargetByTime { targetObject: timed; activateOnTime: 0.5 }
         InvokeByTime { timeToInvoke: 0.5; onEventsToInvoke: objectName += "invoked" }
@@ -103,7 +104,7 @@ TEST_F(ComponentsTest, EachComponentFollowsItsOwnClock)
     EXPECT_EQ(Find("real")->y(), 0);
     EXPECT_NEAR(Find("turning")->rotation(), 90, 2);
     EXPECT_TRUE(Find("invoked") && Find("near"));
-    EXPECT_FALSE(Find("far") || Find("phone") || Find("timed"));
+    EXPECT_FALSE(Find("far") || Find("phone") || Find("timed") || Find("flash"));
 
     Engine::Time::SetScale(1);
     Advance(1);

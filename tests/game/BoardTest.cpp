@@ -385,4 +385,22 @@ TEST_F(LayerTest, StitchesMadeWhileTheProgressIsRebuiltStillShow)
     EXPECT_EQ(layer->GetTexture()->GetPixels(), Texels(1));
 }
 
+TEST(BoardCameraTest, AScreenThatReportsNoDensityStillGetsEveryScale)
+{
+    Tessaly::UI::BoardCamera camera;
+    camera.Fit({540, 700}, {50, 50},
+               {.max = 0.44,
+                .maxElastic = 0.56,
+                .min = 0.2,
+                .minElastic = 0.14,
+                .tapZoom = 0.26,
+                .transitionEnd = 0.175},
+               Tessaly::UI::BoardCamera::ScreenInches(540, 0), 110);
+    const auto& limits = camera.Limits();
+    EXPECT_LT(limits.minElastic, limits.min);
+    EXPECT_LT(limits.min, limits.tapZoom);
+    EXPECT_LT(limits.tapZoom, limits.max);
+    EXPECT_LT(limits.max, limits.maxElastic);
+}
+
 } // namespace

@@ -20,7 +20,8 @@ void Destroyer::DestroyParent()
 
 void DestroyByTime::OnFrame()
 {
-    if (!CountDown(_timer, Engine::Time::Delta()))
+    // A lifetime of 0 or less ends the item in its first frame.
+    if (_timer > 0 && !CountDown(_timer, Engine::Time::Delta()))
         return;
     if (!_destroyEffect.isEmpty())
         ObjectPoolExtensions::Spawn(Engine::Template::Find(_destroyEffect), parentItem()->parentItem(),

@@ -8,8 +8,15 @@ namespace {
 // Extra room to pull the first and last rows from under the controls that float over the board.
 constexpr double kBottomMargin = 72;
 constexpr double kTopMargin = 48;
+/// What a phone's screen has, roughly.
+constexpr double kDefaultDpi = 160;
 
 } // namespace
+
+double BoardCamera::ScreenInches(double widthInPixels, double dpi)
+{
+    return widthInPixels / (dpi > 0 ? dpi : kDefaultDpi);
+}
 
 void BoardCamera::Fit(QSizeF area, QSize cells, const CellSizes& sizes, double screenInches,
                       double maxZoomBorder)

@@ -32,6 +32,9 @@ public:
         double transitionEnd = 1;
     };
 
+    /// The screen's width in inches. A screen that reports no density is taken to have a phone's.
+    static double ScreenInches(double widthInPixels, double dpi);
+
     /// Works out the limits; neither size may be empty. `maxZoomBorder` is how far the board may be pulled
     /// from the area's edge at the maximum scale.
     void Fit(QSizeF area, QSize cells, const CellSizes& sizes, double screenInches, double maxZoomBorder);

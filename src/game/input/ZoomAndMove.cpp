@@ -8,7 +8,6 @@
 namespace Tessaly::UI {
 namespace {
 
-constexpr double kDefaultDpi = 160;
 constexpr double kSnapToLimit = 0.01;
 
 double Duration(double distance, double speed, double longest)
@@ -37,7 +36,6 @@ void ZoomAndMove::RecalculateBoundary(bool init)
         return;
     const bool whole = init || !HasBoard() || !IsAbove(_camera.Scale(), _camera.Limits().min);
     const Engine::Stage& stage = Engine::Stage::Instance();
-    const double dpi = stage.Dpi() > 0 ? stage.Dpi() : kDefaultDpi;
     _camera.Fit(_transformBoundaries->size(), _sizeInCells,
                 {.max = _cellPhysicalSize,
                  .maxElastic = _cellElasticPhysicalSize,
@@ -45,7 +43,7 @@ void ZoomAndMove::RecalculateBoundary(bool init)
                  .minElastic = _cellMinimumElasticPhysicalSize,
                  .tapZoom = _tapZoomPhysicalSize,
                  .transitionEnd = _transitionEndSize},
-                stage.ScreenSize().width() / dpi, _maxZoomBorder);
+                BoardCamera::ScreenInches(stage.ScreenSize().width(), stage.Dpi()), _maxZoomBorder);
     if (init)
         _glide.Stop();
     ManualZoom(whole ? _camera.Limits().min : _camera.Scale());
