@@ -4,6 +4,7 @@
 #include "game/builder/Scaling.h"
 #include "support/PatternFigures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -93,6 +94,8 @@ int main(int argc, char* argv[])
     }
     const std::filesystem::path content = argv[1];
     const QString patterns = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!patterns.isEmpty())
+        QDir().mkpath(patterns);
     const std::vector<Entry> entries = Read(content);
 
     const int rows = static_cast<int>((entries.size() + kColumns - 1) / kColumns);
