@@ -119,15 +119,20 @@ class Source:
     def _read_categories(self, path):
         categories = self._load(path, list) or []
         known = [album["id"] for album in self.albums]
+        listed = set()
         for category in categories:
             if not self._check(path, "category", category, CATEGORY):
                 continue
             self._claim_id(path, "category", category)
+            listed.update(album for album in category["albums"] if isinstance(album, int))
             for album in category["albums"]:
                 if album not in known:
                     self._report(path, f'category "{category["name"]}" lists the unknown album {album!r}')
             if category.get("oneAlbum") and len(category["albums"]) != 1:
                 self._report(path, f'category "{category["name"]}" must list exactly one album')
+        for album in known:
+            if album not in listed:
+                self._report(path, f"album {album} is in no category, so the lobby never shows it")
         return categories
 
     def _read_tutorial(self, path):

@@ -5,6 +5,7 @@
 #include "support/BoardPlayer.h"
 #include "support/BuildPaths.h"
 #include "support/OnlineTest.h"
+#include "support/PatternFigures.h"
 
 using Engine::Color32;
 using Engine::Texture;
@@ -16,6 +17,10 @@ using testing::ElementsAre;
 namespace {
 
 constexpr int kStrawberry = 101;
+// Beyond these a pattern is a hunt for stray cells, or asks the player to tell two colours apart by their
+// numbers alone. The shipped pictures stay well inside them.
+constexpr double kMostLoneCellsPercent = 6;
+constexpr double kLeastColourDistance = 30;
 
 PatternMetaPtr Meta(int id, QSize size, int colors)
 {
@@ -105,7 +110,7 @@ TEST_F(Builder, AnswersOnceWhenThePictureIsNotToBeHadAndTriesAgainLater)
     EXPECT_TRUE(Build(meta));
 }
 
-TEST_F(Builder, MakesEveryShippedPatternWithExactlyItsColours)
+TEST_F(Builder, MakesEveryShippedPatternWithExactlyItsColoursInCleanAreas)
 {
     LaunchLobby();
     const QDir pictures(QString::fromStdString(ContentFolder() / "pictures"));
@@ -119,6 +124,9 @@ TEST_F(Builder, MakesEveryShippedPatternWithExactlyItsColours)
         ASSERT_TRUE(data);
         EXPECT_EQ(data->Palette.size(), colors);
         EXPECT_EQ(std::set(data->Pixels.begin(), data->Pixels.end()).size(), colors);
+        const PatternFigures figures = PatternFigures::Of(*data);
+        EXPECT_LT(figures.isolated, kMostLoneCellsPercent);
+        EXPECT_GE(figures.closest, kLeastColourDistance);
     }
 }
 

@@ -16,6 +16,9 @@ FILES = {
         {"id": 101, "picture": "fox.svg", "width": 10, "height": 10, "colors": 4},
         {"id": 101, "picture": "wide.svg", "width": 10, "height": 10, "colors": 4},
         {"id": 103, "picture": "wide.svg", "width": 20, "height": 10, "colours": 4}]}""",
+    "albums/b/square.svg": '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>',
+    "albums/b/album.json": """{"id": 2, "name": "B", "price": 0, "patterns": [
+        {"id": 201, "picture": "square.svg", "width": 10, "height": 10, "colors": 4}]}""",
 }
 
 MISTAKES = [
@@ -24,6 +27,7 @@ MISTAKES = [
     "wide.svg: its viewBox",
     'pattern 103 has the unknown member "colours"',
     '"NEW" lists the unknown album 9',
+    "album 2 is in no category",
     "remote-config.json: ",
     "tutorial/pattern.json: ",
 ]
