@@ -297,6 +297,9 @@ std::function<void()> BoosterPurchaseView::HideAction()
 
 int BoosterPurchaseView::PatternId() const
 {
+    // The lobby controller's open pattern, as the game of this window holds it.
+    if (_stitch && _stitch->CurrentMeta)
+        return _stitch->CurrentMeta->PatternId;
     const UI::MenuController* controller = Controller();
     return controller && controller->CurrentMeta ? controller->CurrentMeta->PatternId : 0;
 }

@@ -1,0 +1,163 @@
+// Spending coins and earning boosters: the booster windows, the album offer and the shop.
+#include "backend/account/UserManager.h"
+#include "framework/windows/PopUpManager.h"
+#include "lobby/library/MenuController.h"
+#include "support/AnalyticsLog.h"
+#include "support/BoardPlayer.h"
+#include "support/HouseAdPlayer.h"
+#include "support/OnlineTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Tessaly::Stitch::UI::MenuController;
+
+int CountEvents(const QString& service, const QString& name)
+{
+    return static_cast<int>(AnalyticsLog(service).filter(QRegularExpression('^' + name + ' ')).size());
+}
+
+class BoosterWindowTest : public OnlineTest
+{
+protected:
+    static constexpr int kPattern = 101;
+
+    void Play(const Wallet& wallet)
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        SetWallet(wallet);
+        player.Start(BoardPlayer::Stripes({40, 40}, 4, 10),
+                     std::make_shared<PatternMeta>(kPattern, "", 40, 40, 4, false));
+    }
+
+    /// The client's wallet is the backend's.
+    void ExpectWalletsEqual()
+    {
+        EXPECT_EQ(UserManager::Info().currencies, backend.GetWallet());
+    }
+
+    void PressAtOnce(const QString& path) const { QMetaObject::invokeMethod(Find(path), "clicked"); }
+
+    BoardPlayer player{*this};
+};
+
+TEST_F(BoosterWindowTest, AShieldIsBoughtWithExactlyEnoughCoinsAndOneTooFewLeadsToTheShop)
+{
+    Play({.Coins = 24});
+    player.Controller().SetCurrentColor(1);
+    Press("shieldBooster");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("ColorProtection/buyButton"), "Buy for 25");
+    Press("ColorProtection/buyButton");
+    Advance(0.3);
+    EXPECT_FALSE(Find("ColorProtection"));
+    ASSERT_TRUE(Find("OutOfCoins"));
+    PopUpManager::Close();
+    Advance(0.5);
+
+    SetWallet({.Coins = 25});
+    Press("shieldBooster");
+    Advance(0.3);
+    ASSERT_TRUE(Find("ColorProtection/buyButton"));
+    PressAtOnce("ColorProtection/buyButton");
+    PressAtOnce("ColorProtection/buyButton");
+    Advance(0.5);
+    EXPECT_FALSE(Find("ColorProtection"));
+    EXPECT_TRUE(player.Controller().IsColorSafe());
+    EXPECT_EQ(backend.GetWallet(), Wallet());
+    ExpectWalletsEqual();
+    EXPECT_EQ(CountEvents("firebase", "buy_protect"), 1);
+}
+
+TEST_F(BoosterWindowTest, CleanersBoughtForCoinsClearEveryMistakeAtTheirPrice)
+{
+    Play({.Coins = 20});
+    player.Controller().DragingPixels({{15.5, 0.5}, {16.5, 0.5}, {17.5, 0.5}});
+    ASSERT_EQ(player.Controller().TotalMistakes(), 3);
+    Press("cleanerBooster");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Cleaners/buyButton"), "Buy for 15");
+    Press("Cleaners/buyButton");
+    Advance(0.5);
+    EXPECT_FALSE(Find("Cleaners"));
+    EXPECT_EQ(player.Controller().TotalMistakes(), 0);
+    EXPECT_EQ(backend.GetWallet(), Wallet{.Coins = 5});
+    ExpectWalletsEqual();
+    EXPECT_EQ(CountEvents("firebase", "buy_unstitch"), 1);
+}
+
+TEST_F(BoosterWindowTest, ACleanerAdPaysAtOnceAndAMomentLaterAndThenOffersDouble)
+{
+    Play({});
+    player.Controller().DragingPixels({{15.5, 0.5}, {16.5, 0.5}});
+    Press("cleanerBooster");
+    Advance(0.3);
+    Press("Cleaners/adButton");
+    WatchRewardedAd(*this);
+    Advance(0.5);
+    // Two for the ad: one at once and two a moment later.
+    EXPECT_EQ(backend.GetWallet().Cleaners, 3);
+    ExpectWalletsEqual();
+    EXPECT_EQ(TextOf("cleanerBooster/amount"), "3");
+    EXPECT_EQ(player.Controller().TotalMistakes(), 0);
+    ASSERT_TRUE(Find("Cleaners/doubleAd"));
+
+    Press("Cleaners/adDoubleButton");
+    WatchRewardedAd(*this);
+    Advance(0.5);
+    EXPECT_EQ(backend.GetWallet().Cleaners, 8);
+    ExpectWalletsEqual();
+    EXPECT_EQ(TextOf("Cleaners/successText"), "+4");
+    Press("Cleaners/okButton");
+    Advance(0.3);
+    EXPECT_FALSE(Find("Cleaners"));
+}
+
+TEST_F(BoosterWindowTest, OnceTheDoubleOffersOfAGameAreTakenAnAdGoesStraightToItsSuccess)
+{
+    backend.SetConfig("DoubleBoosterLimit", 1);
+    Play({});
+    Press("bombBooster");
+    Advance(0.3);
+    Press("Bombs/adButton");
+    WatchRewardedAd(*this);
+    Advance(0.3);
+    ASSERT_TRUE(Find("Bombs/doubleAd"));
+    Press("Bombs/adDoubleButton");
+    WatchRewardedAd(*this);
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Bombs/successText"), "+2");
+    EXPECT_EQ(backend.GetWallet().Bombs, 3);
+    ExpectWalletsEqual();
+    Press("Bombs/okButton");
+
+    SetWallet({});
+    Press("bombBooster");
+    Advance(0.3);
+    Press("Bombs/adButton");
+    WatchRewardedAd(*this);
+    Advance(0.3);
+    EXPECT_FALSE(Find("Bombs/doubleAd"));
+    EXPECT_EQ(TextOf("Bombs/successText"), "+1");
+    EXPECT_EQ(backend.GetWallet().Bombs, 1);
+}
+
+TEST_F(BoosterWindowTest, WithTheBackendDownTheWindowGoesAndNothingIsSpent)
+{
+    Play({.Coins = 1000});
+    player.Controller().DragingPixels({{15.5, 0.5}});
+    backend.Stop();
+    Press("cleanerBooster");
+    Advance(0.3);
+    Press("Cleaners/buyButton");
+    Advance(1);
+    EXPECT_FALSE(Find("Cleaners"));
+    EXPECT_EQ(player.Controller().TotalMistakes(), 1);
+    EXPECT_EQ(UserManager::Info().currencies.Coins, 1000);
+    backend.Start();
+    EXPECT_EQ(backend.GetWallet().Coins, 1000);
+}
+
+} // namespace
