@@ -160,4 +160,126 @@ TEST_F(BoosterWindowTest, WithTheBackendDownTheWindowGoesAndNothingIsSpent)
     EXPECT_EQ(backend.GetWallet().Coins, 1000);
 }
 
+class LobbyShopTest : public OnlineTest
+{
+protected:
+    void SetUp() override
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance->GetPatternMeta(303) != nullptr; }));
+        Advance(0.5);
+    }
+
+    void Go(const QString& path)
+    {
+        Press(path);
+        Advance(0.6);
+    }
+
+    void ExpectWalletsEqual()
+    {
+        EXPECT_EQ(UserManager::Info().currencies, backend.GetWallet());
+        EXPECT_EQ(TextOf("btnBalance/balanceTxt"), QString::number(backend.GetWallet().Coins));
+    }
+};
+
+TEST_F(LobbyShopTest, ALockedPatternOffersItsAlbumWhichIsBoughtOnceTheBackendAgrees)
+{
+    SetWallet({.Coins = 299});
+    Go("In Bloom");
+    Go("pattern303");
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/buyButton"), "Unlock for 300");
+    EXPECT_FALSE(Find("AlbumBuyConfirm/patternForAdsButton"));
+    Go("AlbumBuyConfirm/buyButton");
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+    ASSERT_TRUE(Find("OutOfCoins"));
+    PopUpManager::Close();
+    Advance(0.5);
+
+    // A refusal leaves the offer open, and buys nothing.
+    SetWallet({.Coins = 300});
+    Go("pattern303");
+    backend.Stop();
+    Go("AlbumBuyConfirm/buyButton");
+    Advance(1);
+    EXPECT_TRUE(Find("AlbumBuyConfirm/buyButton"));
+    EXPECT_FALSE(Find("AlbumBuyConfirm/okButton"));
+    EXPECT_EQ(CountEvents("firebase", "buy_album"), 0);
+    backend.Start();
+    Advance(2.5);
+
+    QMetaObject::invokeMethod(Find("AlbumBuyConfirm/buyButton"), "clicked");
+    QMetaObject::invokeMethod(Find("AlbumBuyConfirm/buyButton"), "clicked");
+    Advance(0.6);
+    EXPECT_TRUE(Find("AlbumBuyConfirm/okButton"));
+    EXPECT_EQ(CountEvents("firebase", "buy_album"), 1);
+    EXPECT_EQ(backend.GetWallet().Coins, 0);
+    ExpectWalletsEqual();
+    Go("AlbumBuyConfirm/okButton");
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+}
+
+TEST_F(LobbyShopTest, APatternForAnAdOpensAtOnceAndAClosedAdLeavesTheCoinOffer)
+{
+    Go("In Bloom");
+    Go("pattern302");
+    ASSERT_TRUE(Find("AlbumBuyConfirm/patternForAdsButton"));
+    Press("AlbumBuyConfirm/patternForAdsButton");
+    SkipRewardedAd(*this);
+    EXPECT_TRUE(Find("AlbumBuyConfirm/buyButton"));
+    EXPECT_FALSE(Find("AlbumBuyConfirm/patternForAdsButton"));
+    Go("AlbumBuyConfirm/closeButton");
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+
+    Go("pattern302");
+    Press("AlbumBuyConfirm/patternForAdsButton");
+    WatchRewardedAd(*this);
+    ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance->IsGame(); }));
+    EXPECT_EQ(MenuController::instance->CurrentMeta->PatternId, 302);
+    EXPECT_EQ(CountEvents("firebase", "reworded_video_pattern_unlock"), 1);
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+}
+
+TEST_F(LobbyShopTest, TheShopsCoinsAndBoostersLeaveEveryWalletEqual)
+{
+    SetWallet({.Coins = 25});
+    Go("btnBalance");
+    ASSERT_TRUE(Find("Shop"));
+    Press("Shop/freeCoinsButton/watchButton");
+    WatchRewardedAd(*this);
+    ASSERT_TRUE(WaitFor("AdsRewadr/claimButton"));
+    EXPECT_EQ(TextOf("btnBalance/balanceTxt"), "25");
+    Go("AdsRewadr/claimButton");
+    Advance(2);
+    EXPECT_GT(backend.GetWallet().Coins, 25);
+    ExpectWalletsEqual();
+
+    SetWallet({.Coins = 25});
+    Go("Shop/boostersSection");
+    Go("Shop/boosterOffer0/buyButton");
+    Advance(1);
+    EXPECT_EQ(backend.GetWallet(), (Wallet{.Shields = 1}));
+    ExpectWalletsEqual();
+    EXPECT_FALSE(Find("Shop/boosterOffer0/buyButton")->isEnabled());
+    QMetaObject::invokeMethod(Find("Shop/boosterOffer0/buyButton"), "clicked");
+    Advance(1);
+    EXPECT_EQ(backend.GetWallet(), (Wallet{.Shields = 1}));
+}
+
+TEST_F(LobbyShopTest, LeavingTheShopTellsWhetherItsBoostersWereSeen)
+{
+    Go("btnBalance");
+    Go("Shop/closeButton");
+    EXPECT_FALSE(Find("Shop"));
+    EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_show"), 1);
+    EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_chancel"), 1);
+
+    Go("btnBalance");
+    Go("Shop/boostersSection");
+    Go("Shop/closeButton");
+    EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_chancel"), 3);
+    EXPECT_EQ(CountEvents("facebook", "fb_coins_shop_chancel"), 3);
+}
+
 } // namespace

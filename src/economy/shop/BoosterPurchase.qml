@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Brimlow.Economy
+import Brimlow.Framework
 import Brimlow.Kit
 
 // The window of one booster that has run out: buy it, use one, or watch a video for some.
@@ -14,6 +15,7 @@ BoosterPurchaseView {
     anchors.fill: parent
     visible: false
 
+    OpenPopUp { id: windows }
     WindowFrame {
         title: view.title
         artName: view.artName
@@ -66,6 +68,18 @@ BoosterPurchaseView {
                 text: view.boostersAmountForAds
 
                 onClicked: view.OnAds()
+            }
+            PushButton {
+                objectName: "shopButton"
+                Layout.fillWidth: true
+                kind: PushButton.Quiet
+                iconName: "basket2-fill"
+                text: qsTr("More in the shop")
+
+                onClicked: {
+                    windows.OpenShop(true);
+                    view.OnShop();
+                }
             }
         }
         ColumnLayout {

@@ -150,6 +150,7 @@ ShopView {
                             PushButton {
                                 objectName: "buyButton"
                                 Layout.fillWidth: true
+                                enabled: offer.affordable
                                 artName: "coin"
                                 text: qsTr("Buy for %1").arg(offer.price)
 

@@ -5,7 +5,6 @@
 #include "backend/config/GeneralGameConfig.h"
 #include "economy/ads/IAdsManager.h"
 #include "economy/ads/RewardedAds.h"
-#include "economy/rewards/Rewards.h"
 #include "framework/services/ServiceLocator.h"
 
 namespace {
@@ -72,14 +71,16 @@ int ShopBoosterOffer::AdAmount() const
     }
 }
 
+bool ShopBoosterOffer::Affordable() const
+{
+    return UserManager::Info().currencies.Coins >= Price();
+}
+
 void ShopBoosterOffer::Buy()
 {
-    if (_waiting || _boosterType == BoosterType::None || !UserManager::instance)
+    // The shop is where more coins are, so too few only keep the button off.
+    if (_boosterType == BoosterType::None || !UserManager::instance || !Affordable())
         return;
-    if (UserManager::Info().currencies.Coins < Price()) {
-        Rewards::ShowOutOfCoins();
-        return;
-    }
     // Each press buys a pack. The account, and the wallet with it, is read again after a purchase; a
     // refusal shows its toast and changes nothing.
     GSServer::VirtualBought(CurrencyOf(_boosterType), {});

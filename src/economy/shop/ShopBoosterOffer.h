@@ -15,12 +15,15 @@ class ShopBoosterOffer : public Engine::Behaviour
     Q_PROPERTY(int amount READ Amount NOTIFY changed FINAL)
     Q_PROPERTY(int adAmount READ AdAmount NOTIFY changed FINAL)
     Q_PROPERTY(bool adReady MEMBER _adReady NOTIFY changed FINAL)
+    /// The wallet holds the price.
+    Q_PROPERTY(bool affordable READ Affordable NOTIFY changed FINAL)
     Q_PROPERTY(bool waiting MEMBER _waiting NOTIFY changed FINAL)
 
 public:
     int Price() const;
     int Amount() const;
     int AdAmount() const;
+    bool Affordable() const;
 
     Q_INVOKABLE void Buy();
     Q_INVOKABLE void WatchAd();
