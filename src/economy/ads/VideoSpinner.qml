@@ -1,0 +1,20 @@
+import QtQuick
+import Brimlow.Economy
+import Brimlow.Kit
+
+// Shows that a video is on its way.
+AdsSpinner {
+    id: spinner
+
+    objectName: "AdsSpinner"
+    anchors.fill: parent
+    visible: shown
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+
+        InputBlocker {}
+        BusyMark { anchors.centerIn: parent }
+    }
+}
