@@ -8,10 +8,11 @@ AdsSpinner {
 
     objectName: "AdsSpinner"
     anchors.fill: parent
-    visible: shown
 
     Rectangle {
+        objectName: "spinner"
         anchors.fill: parent
+        visible: spinner.shown
         color: Theme.scrim
 
         InputBlocker {}

@@ -20,7 +20,6 @@ ShopView {
     boostersTransform: boostersSection
 
     OpenPopUp { id: windows }
-    BannerAdPlacer { adPlacementID: "Shop" }
     ShopAnalytics { shopContent: scroll; boostersShopY: boostersSection.y / 2 }
     WindowFrame {
         title: qsTr("Shop")
