@@ -33,10 +33,10 @@ protected:
 TEST_F(AdScreenTest, TheRewardedPopupShowsItsCoinsAndGrantsNothingItself)
 {
     auto& popups = *ServiceLocator::Get<PopupManager>();
-    for (const auto& [params, shown] : {std::pair(QVariantList{"Coins"}, "+ 50"),
-                                        std::pair(QVariantList{"Coins", 80}, "+ 80"),
-                                        // "x2" is no number of coins.
-                                        std::pair(QVariantList{"Daily"}, "+ 0")}) {
+    for (const auto& [params, shown] :
+         {std::pair(QVariantList{"Coins"}, "+ 50"), std::pair(QVariantList{"Coins", 80}, "+ 80"),
+          // "x2" is no number of coins.
+          std::pair(QVariantList{"Daily"}, "+ 0")}) {
         ASSERT_TRUE(popups.ShowPopup("RewardAdPopup", PopupShow::REPLACE_CURRENT, params));
         Advance(0.3);
         EXPECT_EQ(TextOf("RewardAdPopup/coinsRewardedText"), shown);
@@ -81,7 +81,8 @@ TEST_F(AdScreenTest, TheBoardsBoosterButtonsTakeTurnsAndSkipABoosterThePlayerHas
 {
     SetWallet({.Shields = 4});
     BoardPlayer player(*this);
-    player.Start(BoardPlayer::Stripes({40, 40}, 4, 10), std::make_shared<PatternMeta>(101, "", 40, 40, 4, false));
+    player.Start(BoardPlayer::Stripes({40, 40}, 4, 10),
+                 std::make_shared<PatternMeta>(101, "", 40, 40, 4, false));
     Advance(0.1);
     // Every twelve seconds, by the shipped configuration.
     const auto shown = [this] {

@@ -33,10 +33,7 @@ protected:
     }
 
     /// The client's wallet is the backend's.
-    void ExpectWalletsEqual()
-    {
-        EXPECT_EQ(UserManager::Info().currencies, backend.GetWallet());
-    }
+    void ExpectWalletsEqual() { EXPECT_EQ(UserManager::Info().currencies, backend.GetWallet()); }
 
     void PressAtOnce(const QString& path) const { QMetaObject::invokeMethod(Find(path), "clicked"); }
 

@@ -56,7 +56,8 @@ void RewardAdButton::OnClick()
         return;
     }
     UpdateView();
-    Engine::Console::Error("[RewardAdButton] The reward button was clicked but there is no ad loaded to show.");
+    Engine::Console::Error(
+        "[RewardAdButton] The reward button was clicked but there is no ad loaded to show.");
 }
 
 void RewardAdPopup::Show(const QVariantList& optionalParams)

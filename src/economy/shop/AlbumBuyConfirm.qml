@@ -47,7 +47,7 @@ AlbumPurchaseView {
         Label {
             objectName: "patternsAmount"
             Layout.fillWidth: true
-            text: qsTr("%n pattern(s)", "", view.patternsAmount)
+            text: qsTr("%1 pictures", "pictures").arg(view.patternsAmount)
             horizontalAlignment: Text.AlignHCenter
         }
         Row {

@@ -49,7 +49,8 @@ void AlbumPurchaseView::Open(const Album& album, const PatternMetaPtr& patternMe
     if (!patterns.empty()) {
         _hidden = patterns.front()->Hidden;
         if (PatternTexture::Instance)
-            SetPreview(PatternTexture::Instance->GetPreview(patternMeta ? patternMeta : patterns.front(), true));
+            SetPreview(
+                PatternTexture::Instance->GetPreview(patternMeta ? patternMeta : patterns.front(), true));
     }
     _hasTimer = album.HasDiscount && album.HasEndDiscount;
     emit changed();
@@ -124,13 +125,16 @@ void AlbumPurchaseView::OnGetPatternForAds()
     }
     const Album album = *_album;
     const int patternId = _patternMeta->PatternId;
-    RewardedAds::Show(AdsLocations::PatternBuy, "", Engine::Guarded(this, [this, album, patternId] {
-                          AnalyticsManager::OnPatternUnlocked(patternId, album.Name);
-                          GSServer::GetPattern(album.Id, patternId);
-                          if (MenuController::instance)
-                              MenuController::instance->OpenGame(patternId, {}, nullptr, true);
-                          Close();
-                      }),
+    RewardedAds::Show(AdsLocations::PatternBuy, "",
+                      Engine::Guarded(this,
+                                      [this, album, patternId] {
+                                          AnalyticsManager::OnPatternUnlocked(patternId, album.Name);
+                                          GSServer::GetPattern(album.Id, patternId);
+                                          if (MenuController::instance)
+                                              MenuController::instance->OpenGame(patternId, {}, nullptr,
+                                                                                 true);
+                                          Close();
+                                      }),
                       {});
 }
 

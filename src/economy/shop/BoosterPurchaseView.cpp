@@ -77,7 +77,8 @@ void BoosterPurchaseView::OnActivated()
     ConnectWhileActive(UserManager::Events(), &UserEvents::onDetailsChanged,
                        &BoosterPurchaseView::UpdateBoosterCount);
     if (auto* ads = ServiceLocator::Get<Ads::IAdsManager>())
-        ConnectWhileActive(ads->Events(), &Ads::AdsEvents::RewardCompleted, &BoosterPurchaseView::OnAdsWatched);
+        ConnectWhileActive(ads->Events(), &Ads::AdsEvents::RewardCompleted,
+                           &BoosterPurchaseView::OnAdsWatched);
     emit changed();
 }
 
@@ -206,14 +207,16 @@ void BoosterPurchaseView::Grant(bool doubleAd)
     case BoosterType::ColorProtection: {
         const auto shield = Engine::Guarded(this, [this, doubleAd] {
             UserManager::UseShield(PatternId(), ColorId(),
-                                   Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); }), HideAction());
+                                   Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); }),
+                                   HideAction());
         });
         UserManager::UseCurrency(currency, -amount, "Ad", shield, HideAction());
         break;
     }
     case BoosterType::Bombs:
         UserManager::UseCurrency(currency, -amount, "Ad",
-                                 Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); }), HideAction());
+                                 Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); }),
+                                 HideAction());
         break;
     case BoosterType::Cleaners:
         if (AdAmount() > 1)

@@ -10,7 +10,7 @@ import Brimlow.Kit
 ShopView {
     id: view
 
-    // The tablet's shape shows more of the scroll at once.
+    // The tablet's shape has a wider card.
     property bool wide: false
 
     objectName: "Shop"
@@ -67,7 +67,7 @@ ShopView {
 
             objectName: "shopScroll"
             Layout.fillWidth: true
-            Layout.preferredHeight: view.wide ? 520 : 400
+            Layout.preferredHeight: 400
             contentHeight: sections.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true

@@ -26,7 +26,8 @@ void ShopBoosterOffer::OnActivated()
     _waiting = false;
     if (auto* ads = Tessaly::ServiceLocator::Get<Tessaly::Ads::IAdsManager>()) {
         ConnectWhileActive(ads->Events(), &Tessaly::Ads::AdsEvents::RewardReady, &ShopBoosterOffer::Refresh);
-        ConnectWhileActive(ads->Events(), &Tessaly::Ads::AdsEvents::RewardCompleted, &ShopBoosterOffer::Refresh);
+        ConnectWhileActive(ads->Events(), &Tessaly::Ads::AdsEvents::RewardCompleted,
+                           &ShopBoosterOffer::Refresh);
     }
     ConnectWhileActive(UserManager::Events(), &UserEvents::onDetailsChanged, &ShopBoosterOffer::Refresh);
     Refresh();

@@ -105,7 +105,8 @@ void ShopView::CheckScrollPosition()
 {
     if (!_scrollContent || !_boostersTransform)
         return;
-    const bool past = ContentY() >= Threshold();
+    // The Flickable keeps whole pixels of what it was told.
+    const bool past = ContentY() >= Threshold() - 1;
     if (!_changeState && past)
         SetCurrent(true);
     else if (_changeState && !past)

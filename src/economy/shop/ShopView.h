@@ -11,7 +11,8 @@ class ShopView : public WindowView
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ShopToggleButtonView* boosterToggleButton MEMBER _boosterToggleButton NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(
+        ShopToggleButtonView* boosterToggleButton MEMBER _boosterToggleButton NOTIFY settingsChanged FINAL)
     Q_PROPERTY(ShopToggleButtonView* coinsToggleButton MEMBER _coinsToggleButton NOTIFY settingsChanged FINAL)
     /// The Flickable of both sections, and the boosters section in it.
     Q_PROPERTY(QQuickItem* scrollContent MEMBER _scrollContent NOTIFY settingsChanged FINAL)

@@ -149,7 +149,8 @@ void BoosterController::OpenBoosterBuyWindow(BoosterType type)
     if (!view)
         return;
     const int amount = type == BoosterType::Cleaners ? _controller->TotalMistakes() : 0;
-    view->Init(_controller, amount, Engine::Guarded(this, [this](BoosterType bought, bool success, int count) {
+    view->Init(_controller, amount,
+               Engine::Guarded(this, [this](BoosterType bought, bool success, int count) {
                    ApplyBooster(bought, success, count);
                }));
 }

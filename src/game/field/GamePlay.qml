@@ -210,7 +210,6 @@ StitchController {
                                     objectName: "rewardShield"
                                     visible: false
                                     boosterType: BoosterType.ColorProtection
-                                    disableBtn: false
                                     text: qsTr("Boosters for a video")
 
                                     onClicked: boosters.OpenBoosterBuyWindow(rewardShield.boosterType)
@@ -223,7 +222,6 @@ StitchController {
                                     objectName: "rewardCleaner"
                                     visible: false
                                     boosterType: BoosterType.Cleaners
-                                    disableBtn: false
                                     text: qsTr("Boosters for a video")
 
                                     onClicked: boosters.OpenBoosterBuyWindow(rewardCleaner.boosterType)
@@ -236,7 +234,6 @@ StitchController {
                                     objectName: "rewardBomb"
                                     visible: false
                                     boosterType: BoosterType.Bombs
-                                    disableBtn: false
                                     text: qsTr("Boosters for a video")
 
                                     onClicked: boosters.OpenBoosterBuyWindow(rewardBomb.boosterType)
