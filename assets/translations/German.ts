@@ -18,13 +18,6 @@
         <source>Album unlocked!</source>
         <translation>Album freigeschaltet!</translation>
     </message>
-    <message numerus="yes">
-        <source>%n pattern(s)</source>
-        <translation>
-            <numerusform>%n Motiv</numerusform>
-            <numerusform>%n Motive</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Unlock for %1</source>
         <translation>Für %1 freischalten</translation>
@@ -36,6 +29,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <comment>pictures</comment>
+        <translation>%1 Bilder</translation>
     </message>
 </context>
 <context>

@@ -18,13 +18,6 @@
         <source>Album unlocked!</source>
         <translation>¡Álbum desbloqueado!</translation>
     </message>
-    <message numerus="yes">
-        <source>%n pattern(s)</source>
-        <translation>
-            <numerusform>%n diseño</numerusform>
-            <numerusform>%n diseños</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Unlock for %1</source>
         <translation>Desbloquear por %1</translation>
@@ -36,6 +29,11 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <comment>pictures</comment>
+        <translation>%1 dibujos</translation>
     </message>
 </context>
 <context>
