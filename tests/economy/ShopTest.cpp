@@ -85,6 +85,36 @@ TEST_F(BoosterWindowTest, CleanersBoughtForCoinsClearEveryMistakeAtTheirPrice)
     EXPECT_EQ(CountEvents("firebase", "buy_unstitch"), 1);
 }
 
+TEST_F(BoosterWindowTest, BombsComeInAPackForTheirPriceAndStartBombing)
+{
+    Play({.Coins = 200});
+    Press("bombBooster");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Bombs/buyButton"), "Buy for 200");
+    Press("Bombs/buyButton");
+    Advance(0.5);
+    EXPECT_FALSE(Find("Bombs"));
+    EXPECT_EQ(backend.GetWallet(), Wallet{.Bombs = 5});
+    ExpectWalletsEqual();
+    EXPECT_EQ(TextOf("bombBooster/amount"), "5");
+    EXPECT_EQ(player.Controller().CurrentBooster(), BoosterType::Bombs);
+}
+
+TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndNoBoosters)
+{
+    Play({});
+    Press("shieldBooster");
+    Advance(0.3);
+    Press("ColorProtection/adButton");
+    backend.Stop();
+    WatchRewardedAd(*this);
+    Advance(1);
+    EXPECT_FALSE(Find("ColorProtection"));
+    EXPECT_EQ(UserManager::Info().currencies, Wallet());
+    backend.Start();
+    EXPECT_EQ(backend.GetWallet(), Wallet());
+}
+
 TEST_F(BoosterWindowTest, ACleanerAdPaysAtOnceAndAMomentLaterAndThenOffersDouble)
 {
     Play({});

@@ -181,6 +181,9 @@ void BoosterPurchaseView::OnAds()
     const bool doubleAd = _adsCount > 1;
     _waiting = RewardedAds::Show(AdsLocations::Boosters, ToString(_boosterType),
                                  Engine::Guarded(this, [this, doubleAd] { Grant(doubleAd); }), HideAction());
+    // The ads service tells the player that there is no video; the window has no panel left to show.
+    if (!_waiting)
+        Hide();
     emit changed();
 }
 
