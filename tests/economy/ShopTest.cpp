@@ -1,5 +1,7 @@
 // Spending coins and earning boosters: the booster windows, the album offer and the shop.
 #include "backend/account/UserManager.h"
+#include "economy/shop/AlbumPurchaseView.h"
+#include "engine/time/Time.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
 #include "support/AnalyticsLog.h"
@@ -245,6 +247,26 @@ TEST_F(LobbyShopTest, ALockedPatternOffersItsAlbumWhichIsBoughtOnceTheBackendAgr
     ExpectWalletsEqual();
     Go("AlbumBuyConfirm/okButton");
     EXPECT_FALSE(Find("AlbumBuyConfirm"));
+}
+
+TEST_F(LobbyShopTest, ADiscountCountsDownAndTheEndedOneShowsThePriceThatWillBeCharged)
+{
+    Go("Sweet Shop");
+    Go("pattern402");
+    // A discount without an end has no countdown.
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/buyButton"), "Unlock for 250");
+    EXPECT_FALSE(Find("AlbumBuyConfirm/timer"));
+
+    Album album = *MenuController::instance->GetAlbumById(4);
+    album.HasEndDiscount = true;
+    album.discountEndTime = Engine::Time::UtcNow().toSecsSinceEpoch() + 26 * 3600 + 3 * 60 + 4;
+    Find<Tessaly::UI::Stitch::AlbumPurchaseView>("AlbumBuyConfirm")->Open(album, nullptr);
+    Advance(0.1);
+    EXPECT_TRUE(TextOf("AlbumBuyConfirm/timerText").startsWith("26h 3m "));
+    Clock().MoveCalendar(26 * 3600 + 3 * 60 + 5);
+    Advance(1.1);
+    EXPECT_FALSE(Find("AlbumBuyConfirm/timer"));
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/buyButton"), "Unlock for 400");
 }
 
 TEST_F(LobbyShopTest, APatternForAnAdOpensAtOnceAndAClosedAdLeavesTheCoinOffer)
