@@ -242,6 +242,8 @@ TEST_F(LobbyShopTest, ALockedPatternOffersItsAlbumWhichIsBoughtOnceTheBackendAgr
     QMetaObject::invokeMethod(Find("AlbumBuyConfirm/buyButton"), "clicked");
     Advance(0.6);
     EXPECT_TRUE(Find("AlbumBuyConfirm/okButton"));
+    // The second press sent nothing for the backend to refuse.
+    EXPECT_FALSE(ShowsText("Connection Problems"));
     EXPECT_EQ(CountEvents("firebase", "buy_album"), 1);
     EXPECT_EQ(backend.GetWallet().Coins, 0);
     ExpectWalletsEqual();
@@ -302,6 +304,16 @@ TEST_F(LobbyShopTest, TheShopsCoinsAndBoostersLeaveEveryWalletEqual)
     Go("AdsRewadr/claimButton");
     Advance(2);
     EXPECT_GT(backend.GetWallet().Coins, 25);
+    ExpectWalletsEqual();
+
+    // A credit that the backend does not make shows no reward.
+    Advance(300);
+    backend.Stop();
+    Press("Shop/freeCoinsButton/watchButton");
+    WatchRewardedAd(*this);
+    Advance(2);
+    EXPECT_FALSE(Find("AdsRewadr"));
+    backend.Start();
     ExpectWalletsEqual();
 
     SetWallet({.Coins = 25});
