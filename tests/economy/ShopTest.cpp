@@ -117,6 +117,22 @@ TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndNoBoosters)
     EXPECT_EQ(backend.GetWallet(), Wallet());
 }
 
+TEST_F(BoosterWindowTest, AShieldRefusedAfterItsAdLeavesNoEmptyWindow)
+{
+    // An ad that gives no shields leaves the shield to be paid for, which an empty wallet cannot.
+    backend.SetConfig("ShieldAdAmount", 0);
+    Play({});
+    player.Controller().SetCurrentColor(1);
+    Press("shieldBooster");
+    Advance(0.3);
+    Press("ColorProtection/adButton");
+    WatchRewardedAd(*this);
+    Advance(1);
+    EXPECT_FALSE(Find("ColorProtection"));
+    EXPECT_FALSE(player.Controller().IsColorSafe());
+    ExpectWalletsEqual();
+}
+
 TEST_F(BoosterWindowTest, ACleanerAdPaysAtOnceAndAMomentLaterAndThenOffersDouble)
 {
     Play({});
