@@ -13,6 +13,30 @@
     </message>
 </context>
 <context>
+    <name>AlbumBuyConfirm</name>
+    <message>
+        <source>Album unlocked!</source>
+        <translation>Album freigeschaltet!</translation>
+    </message>
+    <message>
+        <source>Unlock for %1</source>
+        <translation>Für %1 freischalten</translation>
+    </message>
+    <message>
+        <source>This pattern for a video</source>
+        <translation>Dieses Motiv für ein Video</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <comment>pictures</comment>
+        <translation>%1 Bilder</translation>
+    </message>
+</context>
+<context>
     <name>AlbumByAdPromo</name>
     <message>
         <source>Unlock it for free</source>
@@ -108,6 +132,17 @@
     </message>
 </context>
 <context>
+    <name>Bombs</name>
+    <message>
+        <source>Bombs</source>
+        <translation>Bomben</translation>
+    </message>
+    <message>
+        <source>A bomb stitches a whole patch of the picture.</source>
+        <translation>Eine Bombe stickt ein ganzes Stück des Bildes.</translation>
+    </message>
+</context>
+<context>
     <name>BoosterBar</name>
     <message>
         <source>Shield this colour from mistakes</source>
@@ -120,6 +155,37 @@
     <message>
         <source>Stitch a whole area</source>
         <translation>Eine ganze Fläche sticken</translation>
+    </message>
+</context>
+<context>
+    <name>BoosterPurchase</name>
+    <message>
+        <source>Buy for %1</source>
+        <translation>Für %1 kaufen</translation>
+    </message>
+    <message>
+        <source>Use one</source>
+        <translation>Einen verwenden</translation>
+    </message>
+    <message>
+        <source>More in the shop</source>
+        <translation>Mehr im Laden</translation>
+    </message>
+    <message>
+        <source>Watch one more video and get %1 more.</source>
+        <translation>Sieh noch ein Video und erhalte %1 mehr.</translation>
+    </message>
+    <message>
+        <source>Double it</source>
+        <translation>Verdoppeln</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>Nein, danke</translation>
+    </message>
+    <message>
+        <source>Back to stitching</source>
+        <translation>Zurück zum Sticken</translation>
     </message>
 </context>
 <context>
@@ -175,6 +241,28 @@
     <message>
         <source>Collect</source>
         <translation>Abholen</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaners</name>
+    <message>
+        <source>Cleaner</source>
+        <translation>Auftrenner</translation>
+    </message>
+    <message>
+        <source>A cleaner unpicks every mistake at once.</source>
+        <translation>Ein Auftrenner trennt alle Fehler auf einmal auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorProtection</name>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>A shield keeps this colour safe from mistakes.</source>
+        <translation>Ein Schild schützt diese Farbe vor Fehlern.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +335,10 @@
     <message>
         <source>How to play</source>
         <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Boosters for a video</source>
+        <translation>Helfer für ein Video</translation>
     </message>
 </context>
 <context>
@@ -839,6 +931,17 @@
     </message>
 </context>
 <context>
+    <name>RewardAdPopup</name>
+    <message>
+        <source>Free coins</source>
+        <translation>Gratis-Münzen</translation>
+    </message>
+    <message>
+        <source>Watch a video</source>
+        <translation>Video ansehen</translation>
+    </message>
+</context>
+<context>
     <name>RewardWindow</name>
     <message>
         <source>Your reward</source>
@@ -986,6 +1089,69 @@
     <message>
         <source>Sign in</source>
         <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>Shop</name>
+    <message>
+        <source>Shop</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Münzen</translation>
+    </message>
+    <message>
+        <source>Boosters</source>
+        <translation>Helfer</translation>
+    </message>
+    <message>
+        <source>Free coins</source>
+        <translation>Gratis-Münzen</translation>
+    </message>
+    <message>
+        <source>A short video fills your purse.</source>
+        <translation>Ein kurzes Video füllt deinen Geldbeutel.</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Tagesbonus</translation>
+    </message>
+    <message>
+        <source>Come back every day for a bigger gift.</source>
+        <translation>Komm jeden Tag wieder, das Geschenk wird größer.</translation>
+    </message>
+    <message>
+        <source>Open the daily bonus</source>
+        <translation>Tagesbonus öffnen</translation>
+    </message>
+    <message>
+        <source>Shields</source>
+        <translation>Schilde</translation>
+    </message>
+    <message>
+        <source>Cleaners</source>
+        <translation>Auftrenner</translation>
+    </message>
+    <message>
+        <source>Bombs</source>
+        <translation>Bomben</translation>
+    </message>
+    <message>
+        <source>A pack of %1</source>
+        <translation>Ein Paket mit %1</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>Einzeln</translation>
+    </message>
+    <message>
+        <source>Buy for %1</source>
+        <translation>Für %1 kaufen</translation>
+    </message>
+    <message>
+        <source>%1 for a video</source>
+        <translation>%1 für ein Video</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1555,22 @@
     <message>
         <source>Faild to save to gallery</source>
         <translation>Speichern in der Galerie fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>{0} {1} for a video</source>
+        <translation>{0} {1} für ein Video</translation>
+    </message>
+    <message>
+        <source>bombs</source>
+        <translation>Bomben</translation>
+    </message>
+    <message>
+        <source>shields</source>
+        <translation>Schilde</translation>
+    </message>
+    <message>
+        <source>Get All Free!</source>
+        <translation>Alle gratis!</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,30 @@
     </message>
 </context>
 <context>
+    <name>AlbumBuyConfirm</name>
+    <message>
+        <source>Album unlocked!</source>
+        <translation>¡Álbum desbloqueado!</translation>
+    </message>
+    <message>
+        <source>Unlock for %1</source>
+        <translation>Desbloquear por %1</translation>
+    </message>
+    <message>
+        <source>This pattern for a video</source>
+        <translation>Este diseño por un vídeo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <comment>pictures</comment>
+        <translation>%1 dibujos</translation>
+    </message>
+</context>
+<context>
     <name>AlbumByAdPromo</name>
     <message>
         <source>Unlock it for free</source>
@@ -108,6 +132,17 @@
     </message>
 </context>
 <context>
+    <name>Bombs</name>
+    <message>
+        <source>Bombs</source>
+        <translation>Bombas</translation>
+    </message>
+    <message>
+        <source>A bomb stitches a whole patch of the picture.</source>
+        <translation>Una bomba borda todo un trozo del dibujo.</translation>
+    </message>
+</context>
+<context>
     <name>BoosterBar</name>
     <message>
         <source>Shield this colour from mistakes</source>
@@ -120,6 +155,37 @@
     <message>
         <source>Stitch a whole area</source>
         <translation>Bordar una zona entera</translation>
+    </message>
+</context>
+<context>
+    <name>BoosterPurchase</name>
+    <message>
+        <source>Buy for %1</source>
+        <translation>Comprar por %1</translation>
+    </message>
+    <message>
+        <source>Use one</source>
+        <translation>Usar uno</translation>
+    </message>
+    <message>
+        <source>More in the shop</source>
+        <translation>Más en la tienda</translation>
+    </message>
+    <message>
+        <source>Watch one more video and get %1 more.</source>
+        <translation>Mira otro vídeo y consigue %1 más.</translation>
+    </message>
+    <message>
+        <source>Double it</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>No, thanks</source>
+        <translation>No, gracias</translation>
+    </message>
+    <message>
+        <source>Back to stitching</source>
+        <translation>Volver a bordar</translation>
     </message>
 </context>
 <context>
@@ -175,6 +241,28 @@
     <message>
         <source>Collect</source>
         <translation>Recoger</translation>
+    </message>
+</context>
+<context>
+    <name>Cleaners</name>
+    <message>
+        <source>Cleaner</source>
+        <translation>Descosedor</translation>
+    </message>
+    <message>
+        <source>A cleaner unpicks every mistake at once.</source>
+        <translation>Un descosedor quita todos los errores de una vez.</translation>
+    </message>
+</context>
+<context>
+    <name>ColorProtection</name>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
+    </message>
+    <message>
+        <source>A shield keeps this colour safe from mistakes.</source>
+        <translation>Un escudo protege este color de los errores.</translation>
     </message>
 </context>
 <context>
@@ -247,6 +335,10 @@
     <message>
         <source>How to play</source>
         <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Boosters for a video</source>
+        <translation>Ayudas por un vídeo</translation>
     </message>
 </context>
 <context>
@@ -839,6 +931,17 @@
     </message>
 </context>
 <context>
+    <name>RewardAdPopup</name>
+    <message>
+        <source>Free coins</source>
+        <translation>Monedas gratis</translation>
+    </message>
+    <message>
+        <source>Watch a video</source>
+        <translation>Ver un vídeo</translation>
+    </message>
+</context>
+<context>
     <name>RewardWindow</name>
     <message>
         <source>Your reward</source>
@@ -986,6 +1089,69 @@
     <message>
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>Shop</name>
+    <message>
+        <source>Shop</source>
+        <translation>Tienda</translation>
+    </message>
+    <message>
+        <source>Coins</source>
+        <translation>Monedas</translation>
+    </message>
+    <message>
+        <source>Boosters</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <source>Free coins</source>
+        <translation>Monedas gratis</translation>
+    </message>
+    <message>
+        <source>A short video fills your purse.</source>
+        <translation>Un vídeo corto llena tu monedero.</translation>
+    </message>
+    <message>
+        <source>Daily bonus</source>
+        <translation>Premio diario</translation>
+    </message>
+    <message>
+        <source>Come back every day for a bigger gift.</source>
+        <translation>Vuelve cada día por un regalo mayor.</translation>
+    </message>
+    <message>
+        <source>Open the daily bonus</source>
+        <translation>Abrir el premio diario</translation>
+    </message>
+    <message>
+        <source>Shields</source>
+        <translation>Escudos</translation>
+    </message>
+    <message>
+        <source>Cleaners</source>
+        <translation>Descosedores</translation>
+    </message>
+    <message>
+        <source>Bombs</source>
+        <translation>Bombas</translation>
+    </message>
+    <message>
+        <source>A pack of %1</source>
+        <translation>Un paquete de %1</translation>
+    </message>
+    <message>
+        <source>One at a time</source>
+        <translation>De uno en uno</translation>
+    </message>
+    <message>
+        <source>Buy for %1</source>
+        <translation>Comprar por %1</translation>
+    </message>
+    <message>
+        <source>%1 for a video</source>
+        <translation>%1 por un vídeo</translation>
     </message>
 </context>
 <context>
@@ -1389,6 +1555,22 @@
     <message>
         <source>Faild to save to gallery</source>
         <translation>No se pudo guardar en la galería</translation>
+    </message>
+    <message>
+        <source>{0} {1} for a video</source>
+        <translation>{0} {1} por un vídeo</translation>
+    </message>
+    <message>
+        <source>bombs</source>
+        <translation>bombas</translation>
+    </message>
+    <message>
+        <source>shields</source>
+        <translation>escudos</translation>
+    </message>
+    <message>
+        <source>Get All Free!</source>
+        <translation>¡Todos gratis!</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,7 @@ Item {
         SceneTracker {}
     }
 
-    PopupStack { basePopups: ["RateUsPopup"]; controlTimeScale: true }
+    PopupStack { basePopups: ["RateUsPopup", "RewardAdPopup"]; controlTimeScale: true }
     PopupPromoManager {
         id: promos
 

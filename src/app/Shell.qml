@@ -46,5 +46,6 @@ Item {
         }
     }
     WindowQueue {}
+    VideoSpinner {}
     Item { id: extraWindows; z: 1; anchors.fill: parent }
 }

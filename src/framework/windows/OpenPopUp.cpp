@@ -1,6 +1,7 @@
 #include "framework/windows/OpenPopUp.h"
 
 #include "economy/promos/PromoManager.h"
+#include "economy/shop/ShopView.h"
 #include "framework/ui/CanvasResizingForTablet.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/tutorial/TutorialPageWindow.h"
@@ -19,8 +20,9 @@ void DoNothing() {}
 
 } // namespace
 
-void OpenPopUp::OpenShop([[maybe_unused]] bool openBoosterShop)
+void OpenPopUp::OpenShop(bool openBoosterShop)
 {
+    ShopView::boosterShopOnStart = openBoosterShop;
     Open(CanvasResizingForTablet::HasTabletShape() ? PopUpType::ShopV2 : PopUpType::Shop);
 }
 

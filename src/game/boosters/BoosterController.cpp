@@ -2,6 +2,7 @@
 
 #include "backend/account/UserManager.h"
 #include "backend/content/AssetProvider.h"
+#include "economy/shop/BoosterPurchaseView.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/CheatActivator.h"
 
@@ -144,6 +145,14 @@ void BoosterController::OpenBoosterBuyWindow(BoosterType type)
     Engine::Ref<QQuickItem>& window = _windows[type];
     if (!window)
         window = AssetProvider::GetPrefab(ToString(type)).Instantiate(_transformWindowContainer);
+    auto* view = Engine::FindInChildren<BoosterPurchaseView>(window);
+    if (!view)
+        return;
+    const int amount = type == BoosterType::Cleaners ? _controller->TotalMistakes() : 0;
+    view->Init(_controller, amount,
+               Engine::Guarded(this, [this](BoosterType bought, bool success, int count) {
+                   ApplyBooster(bought, success, count);
+               }));
 }
 
 void BoosterController::SetBoosterAmount(bool withAnimation)

@@ -29,7 +29,8 @@ public:
     Q_INVOKABLE void SelectBooster(Tessaly::Stitch::UI::BoosterItem* button);
     /// Applies a booster that is paid for. The amount is that of the mistakes to clear.
     void ApplyBooster(BoosterType type, bool success, int amount);
-    void OpenBoosterBuyWindow(BoosterType type);
+    /// Also for the game field's buttons of boosters for an ad.
+    Q_INVOKABLE void OpenBoosterBuyWindow(BoosterTypes::BoosterType type);
     /// Shows the wallet on the buttons.
     void SetBoosterAmount(bool withAnimation = false);
 

@@ -192,6 +192,56 @@ StitchController {
                         anchors.verticalCenter: parent.verticalCenter
 
                         BoosterBar { id: boosters; windowContainer: boosterWindows }
+                        RewardButtonsView {
+                            width: rewardBoosters.visible ? rewardBoosters.width : 0
+                            height: rewardBoosters.height
+                            rewardedButton: rewardBoosters
+
+                            RewardBoostersButtonView {
+                                id: rewardBoosters
+
+                                width: 72
+                                height: 68
+                                rewardButtons: [rewardShield, rewardCleaner, rewardBomb]
+
+                                BoosterButton {
+                                    id: rewardShield
+
+                                    objectName: "rewardShield"
+                                    visible: false
+                                    boosterType: BoosterType.ColorProtection
+                                    text: qsTr("Boosters for a video")
+
+                                    onClicked: boosters.OpenBoosterBuyWindow(rewardShield.boosterType)
+
+                                    Icon { x: 2; y: 2; name: "play-circle-fill"; color: Theme.reward; size: 20 }
+                                }
+                                BoosterButton {
+                                    id: rewardCleaner
+
+                                    objectName: "rewardCleaner"
+                                    visible: false
+                                    boosterType: BoosterType.Cleaners
+                                    text: qsTr("Boosters for a video")
+
+                                    onClicked: boosters.OpenBoosterBuyWindow(rewardCleaner.boosterType)
+
+                                    Icon { x: 2; y: 2; name: "play-circle-fill"; color: Theme.reward; size: 20 }
+                                }
+                                BoosterButton {
+                                    id: rewardBomb
+
+                                    objectName: "rewardBomb"
+                                    visible: false
+                                    boosterType: BoosterType.Bombs
+                                    text: qsTr("Boosters for a video")
+
+                                    onClicked: boosters.OpenBoosterBuyWindow(rewardBomb.boosterType)
+
+                                    Icon { x: 2; y: 2; name: "play-circle-fill"; color: Theme.reward; size: 20 }
+                                }
+                            }
+                        }
                     }
                     ModeBar { id: modes; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
                 }

@@ -2,6 +2,8 @@
 
 #include "analytics/events/AnalyticsManager.h"
 #include "backend/account/UserManager.h"
+#include "backend/content/AssetProvider.h"
+#include "economy/shop/AlbumPurchaseView.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
@@ -148,11 +150,17 @@ void MenuController::OpenLastCustom()
         OpenGame(_customPatterns->PatternsId.back());
 }
 
-void MenuController::BuyAlbum(int albumId, const PatternMetaPtr&)
+void MenuController::BuyAlbum(int albumId, const PatternMetaPtr& patternMeta)
 {
     const Album* album = GetAlbumById(albumId);
     if (!album || childItems().isEmpty())
         return;
+    auto* window = AssetProvider::GetPrefab("AlbumBuyConfirm")
+                       .Instantiate<Tessaly::UI::Stitch::AlbumPurchaseView>(childItems().constFirst());
+    if (!window)
+        return;
+    Engine::BringToFront(window);
+    window->Open(*album, patternMeta);
 }
 
 void MenuController::OpenStore()

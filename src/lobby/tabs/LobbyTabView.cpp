@@ -2,6 +2,7 @@
 
 #include "backend/boot/GLOBAL.h"
 #include "backend/content/AssetProvider.h"
+#include "economy/shop/AlbumPurchaseView.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/lists/PatternMenuView.h"
 #include "lobby/lists/SeparatePatternListView.h"
@@ -73,7 +74,8 @@ void LobbyTabView::UpdatePatterns(int albumId)
 
 void LobbyTabView::OnBuyAlbum(const Album& album)
 {
-    MenuController::instance->BuyAlbum(album.Id, nullptr);
+    if (Raise(_albumPurchase, "AlbumBuyConfirm", this))
+        _albumPurchase->Open(album, nullptr);
 }
 
 void LobbyTabView::OnOpenPatternMenu(const PatternMetaPtr& meta, bool enableClear)

@@ -5,6 +5,10 @@
 #include "game/records/PatternMeta.h"
 #include "lobby/tabs/TabViewBase.h"
 
+namespace Tessaly::UI::Stitch {
+class AlbumPurchaseView;
+}
+
 namespace Tessaly::Stitch::UI {
 
 class PatternMenuView;
@@ -63,6 +67,7 @@ private:
     QQuickItem* _profileTab = nullptr;
     Engine::Ref<SeparatePatternListView> _patternList;
     Engine::Ref<PatternMenuView> _patternMenu;
+    Engine::Ref<Tessaly::UI::Stitch::AlbumPurchaseView> _albumPurchase;
     std::optional<int> _currentAlbum;
     Engine::TaskHandle _switching;
 };

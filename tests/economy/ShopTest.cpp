@@ -1,0 +1,362 @@
+// Spending coins and earning boosters: the booster windows, the album offer and the shop.
+#include "backend/account/UserManager.h"
+#include "economy/shop/AlbumPurchaseView.h"
+#include "engine/time/Time.h"
+#include "framework/windows/PopUpManager.h"
+#include "lobby/library/MenuController.h"
+#include "support/AnalyticsLog.h"
+#include "support/BoardPlayer.h"
+#include "support/HouseAdPlayer.h"
+#include "support/OnlineTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Tessaly::Stitch::UI::MenuController;
+
+int CountEvents(const QString& service, const QString& name)
+{
+    return static_cast<int>(AnalyticsLog(service).filter(QRegularExpression('^' + name + ' ')).size());
+}
+
+class BoosterWindowTest : public OnlineTest
+{
+protected:
+    static constexpr int kPattern = 101;
+
+    void Play(const Wallet& wallet)
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        SetWallet(wallet);
+        player.Start(BoardPlayer::Stripes({40, 40}, 4, 10),
+                     std::make_shared<PatternMeta>(kPattern, "", 40, 40, 4, false));
+    }
+
+    /// The client's wallet is the backend's.
+    void ExpectWalletsEqual() { EXPECT_EQ(UserManager::Info().currencies, backend.GetWallet()); }
+
+    void PressAtOnce(const QString& path) const { QMetaObject::invokeMethod(Find(path), "clicked"); }
+
+    BoardPlayer player{*this};
+};
+
+TEST_F(BoosterWindowTest, AShieldIsBoughtWithExactlyEnoughCoinsAndOneTooFewLeadsToTheShop)
+{
+    Play({.Coins = 24});
+    player.Controller().SetCurrentColor(1);
+    Press("shieldBooster");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("ColorProtection/buyButton"), "Buy for 25");
+    Press("ColorProtection/buyButton");
+    Advance(0.3);
+    EXPECT_FALSE(Find("ColorProtection"));
+    ASSERT_TRUE(Find("OutOfCoins"));
+    PopUpManager::Close();
+    Advance(0.5);
+
+    SetWallet({.Coins = 25});
+    Press("shieldBooster");
+    Advance(0.3);
+    ASSERT_TRUE(Find("ColorProtection/buyButton"));
+    PressAtOnce("ColorProtection/buyButton");
+    PressAtOnce("ColorProtection/buyButton");
+    Advance(0.5);
+    EXPECT_FALSE(Find("ColorProtection"));
+    EXPECT_TRUE(player.Controller().IsColorSafe());
+    EXPECT_EQ(backend.GetWallet(), Wallet());
+    ExpectWalletsEqual();
+    EXPECT_EQ(CountEvents("firebase", "buy_protect"), 1);
+}
+
+TEST_F(BoosterWindowTest, CleanersBoughtForCoinsClearEveryMistakeAtTheirPrice)
+{
+    Play({.Coins = 20});
+    player.Controller().DragingPixels({{15.5, 0.5}, {16.5, 0.5}, {17.5, 0.5}});
+    ASSERT_EQ(player.Controller().TotalMistakes(), 3);
+    Press("cleanerBooster");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Cleaners/buyButton"), "Buy for 15");
+    Press("Cleaners/buyButton");
+    Advance(0.5);
+    EXPECT_FALSE(Find("Cleaners"));
+    EXPECT_EQ(player.Controller().TotalMistakes(), 0);
+    EXPECT_EQ(backend.GetWallet(), Wallet{.Coins = 5});
+    ExpectWalletsEqual();
+    EXPECT_EQ(CountEvents("firebase", "buy_unstitch"), 1);
+}
+
+TEST_F(BoosterWindowTest, BombsComeInAPackForTheirPriceAndStartBombing)
+{
+    Play({.Coins = 200});
+    Press("bombBooster");
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Bombs/buyButton"), "Buy for 200");
+    Press("Bombs/buyButton");
+    Advance(0.5);
+    EXPECT_FALSE(Find("Bombs"));
+    EXPECT_EQ(backend.GetWallet(), Wallet{.Bombs = 5});
+    ExpectWalletsEqual();
+    EXPECT_EQ(TextOf("bombBooster/amount"), "5");
+    EXPECT_EQ(player.Controller().CurrentBooster(), BoosterType::Bombs);
+}
+
+TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndNoBoosters)
+{
+    Play({});
+    Press("shieldBooster");
+    Advance(0.3);
+    Press("ColorProtection/adButton");
+    backend.Stop();
+    WatchRewardedAd(*this);
+    Advance(1);
+    EXPECT_FALSE(Find("ColorProtection"));
+    EXPECT_EQ(UserManager::Info().currencies, Wallet());
+    backend.Start();
+    EXPECT_EQ(backend.GetWallet(), Wallet());
+}
+
+TEST_F(BoosterWindowTest, AShieldRefusedAfterItsAdLeavesNoEmptyWindow)
+{
+    // An ad that gives no shields leaves the shield to be paid for, which an empty wallet cannot.
+    backend.SetConfig("ShieldAdAmount", 0);
+    Play({});
+    player.Controller().SetCurrentColor(1);
+    Press("shieldBooster");
+    Advance(0.3);
+    Press("ColorProtection/adButton");
+    WatchRewardedAd(*this);
+    Advance(1);
+    EXPECT_FALSE(Find("ColorProtection"));
+    EXPECT_FALSE(player.Controller().IsColorSafe());
+    ExpectWalletsEqual();
+}
+
+TEST_F(BoosterWindowTest, ACleanerAdPaysAtOnceAndAMomentLaterAndThenOffersDouble)
+{
+    Play({});
+    player.Controller().DragingPixels({{15.5, 0.5}, {16.5, 0.5}});
+    Press("cleanerBooster");
+    Advance(0.3);
+    Press("Cleaners/adButton");
+    WatchRewardedAd(*this);
+    Advance(0.5);
+    // Two for the ad: one at once and two a moment later.
+    EXPECT_EQ(backend.GetWallet().Cleaners, 3);
+    ExpectWalletsEqual();
+    EXPECT_EQ(TextOf("cleanerBooster/amount"), "3");
+    EXPECT_EQ(player.Controller().TotalMistakes(), 0);
+    ASSERT_TRUE(Find("Cleaners/doubleAd"));
+
+    Press("Cleaners/adDoubleButton");
+    WatchRewardedAd(*this);
+    Advance(0.5);
+    EXPECT_EQ(backend.GetWallet().Cleaners, 8);
+    ExpectWalletsEqual();
+    EXPECT_EQ(TextOf("Cleaners/successText"), "+4");
+    Press("Cleaners/okButton");
+    Advance(0.3);
+    EXPECT_FALSE(Find("Cleaners"));
+}
+
+TEST_F(BoosterWindowTest, OnceTheDoubleOffersOfAGameAreTakenAnAdGoesStraightToItsSuccess)
+{
+    backend.SetConfig("DoubleBoosterLimit", 1);
+    Play({});
+    Press("bombBooster");
+    Advance(0.3);
+    Press("Bombs/adButton");
+    WatchRewardedAd(*this);
+    Advance(0.3);
+    ASSERT_TRUE(Find("Bombs/doubleAd"));
+    Press("Bombs/adDoubleButton");
+    WatchRewardedAd(*this);
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Bombs/successText"), "+2");
+    EXPECT_EQ(backend.GetWallet().Bombs, 3);
+    ExpectWalletsEqual();
+    Press("Bombs/okButton");
+
+    SetWallet({});
+    Press("bombBooster");
+    Advance(0.3);
+    Press("Bombs/adButton");
+    WatchRewardedAd(*this);
+    Advance(0.3);
+    EXPECT_FALSE(Find("Bombs/doubleAd"));
+    EXPECT_EQ(TextOf("Bombs/successText"), "+1");
+    EXPECT_EQ(backend.GetWallet().Bombs, 1);
+}
+
+TEST_F(BoosterWindowTest, WithTheBackendDownTheWindowGoesAndNothingIsSpent)
+{
+    Play({.Coins = 1000});
+    player.Controller().DragingPixels({{15.5, 0.5}});
+    backend.Stop();
+    Press("cleanerBooster");
+    Advance(0.3);
+    Press("Cleaners/buyButton");
+    Advance(1);
+    EXPECT_FALSE(Find("Cleaners"));
+    EXPECT_EQ(player.Controller().TotalMistakes(), 1);
+    EXPECT_EQ(UserManager::Info().currencies.Coins, 1000);
+    backend.Start();
+    EXPECT_EQ(backend.GetWallet().Coins, 1000);
+}
+
+class LobbyShopTest : public OnlineTest
+{
+protected:
+    void SetUp() override
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance->GetPatternMeta(303) != nullptr; }));
+        Advance(0.5);
+    }
+
+    void Go(const QString& path)
+    {
+        Press(path);
+        Advance(0.6);
+    }
+
+    void ExpectWalletsEqual()
+    {
+        EXPECT_EQ(UserManager::Info().currencies, backend.GetWallet());
+        EXPECT_EQ(TextOf("btnBalance/balanceTxt"), QString::number(backend.GetWallet().Coins));
+    }
+};
+
+TEST_F(LobbyShopTest, ALockedPatternOffersItsAlbumWhichIsBoughtOnceTheBackendAgrees)
+{
+    SetWallet({.Coins = 299});
+    Go("In Bloom");
+    Go("pattern303");
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/buyButton"), "Unlock for 300");
+    EXPECT_FALSE(Find("AlbumBuyConfirm/patternForAdsButton"));
+    Go("AlbumBuyConfirm/buyButton");
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+    ASSERT_TRUE(Find("OutOfCoins"));
+    PopUpManager::Close();
+    Advance(0.5);
+
+    // A refusal leaves the offer open, and buys nothing.
+    SetWallet({.Coins = 300});
+    Go("pattern303");
+    backend.Stop();
+    Go("AlbumBuyConfirm/buyButton");
+    Advance(1);
+    EXPECT_TRUE(Find("AlbumBuyConfirm/buyButton"));
+    EXPECT_FALSE(Find("AlbumBuyConfirm/okButton"));
+    EXPECT_EQ(CountEvents("firebase", "buy_album"), 0);
+    backend.Start();
+    Advance(2.5);
+
+    QMetaObject::invokeMethod(Find("AlbumBuyConfirm/buyButton"), "clicked");
+    QMetaObject::invokeMethod(Find("AlbumBuyConfirm/buyButton"), "clicked");
+    Advance(0.6);
+    EXPECT_TRUE(Find("AlbumBuyConfirm/okButton"));
+    // The second press sent nothing for the backend to refuse.
+    EXPECT_FALSE(ShowsText("Connection Problems"));
+    EXPECT_EQ(CountEvents("firebase", "buy_album"), 1);
+    EXPECT_EQ(backend.GetWallet().Coins, 0);
+    ExpectWalletsEqual();
+    Go("AlbumBuyConfirm/okButton");
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+}
+
+TEST_F(LobbyShopTest, ADiscountCountsDownAndTheEndedOneShowsThePriceThatWillBeCharged)
+{
+    Go("Sweet Shop");
+    Go("pattern402");
+    // A discount without an end has no countdown.
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/buyButton"), "Unlock for 250");
+    EXPECT_FALSE(Find("AlbumBuyConfirm/timer"));
+
+    Album album = *MenuController::instance->GetAlbumById(4);
+    album.HasEndDiscount = true;
+    album.discountEndTime = Engine::Time::UtcNow().toSecsSinceEpoch() + 26 * 3600 + 3 * 60 + 4;
+    Find<Tessaly::UI::Stitch::AlbumPurchaseView>("AlbumBuyConfirm")->Open(album, nullptr);
+    Advance(0.1);
+    EXPECT_TRUE(TextOf("AlbumBuyConfirm/timerText").startsWith("26h 3m "));
+    Clock().MoveCalendar(26 * 3600 + 3 * 60 + 5);
+    Advance(1.1);
+    EXPECT_FALSE(Find("AlbumBuyConfirm/timer"));
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/buyButton"), "Unlock for 400");
+}
+
+TEST_F(LobbyShopTest, APatternForAnAdOpensAtOnceAndAClosedAdLeavesTheCoinOffer)
+{
+    Go("In Bloom");
+    Go("pattern302");
+    ASSERT_TRUE(Find("AlbumBuyConfirm/patternForAdsButton"));
+    Press("AlbumBuyConfirm/patternForAdsButton");
+    SkipRewardedAd(*this);
+    EXPECT_TRUE(Find("AlbumBuyConfirm/buyButton"));
+    EXPECT_FALSE(Find("AlbumBuyConfirm/patternForAdsButton"));
+    Go("AlbumBuyConfirm/closeButton");
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+
+    Go("pattern302");
+    Press("AlbumBuyConfirm/patternForAdsButton");
+    WatchRewardedAd(*this);
+    ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance->IsGame(); }));
+    EXPECT_EQ(MenuController::instance->CurrentMeta->PatternId, 302);
+    EXPECT_EQ(CountEvents("firebase", "reworded_video_pattern_unlock"), 1);
+    EXPECT_FALSE(Find("AlbumBuyConfirm"));
+}
+
+TEST_F(LobbyShopTest, TheShopsCoinsAndBoostersLeaveEveryWalletEqual)
+{
+    SetWallet({.Coins = 25});
+    Go("btnBalance");
+    ASSERT_TRUE(Find("Shop"));
+    Press("Shop/freeCoinsButton/watchButton");
+    WatchRewardedAd(*this);
+    ASSERT_TRUE(WaitFor("AdsRewadr/claimButton"));
+    EXPECT_EQ(TextOf("btnBalance/balanceTxt"), "25");
+    Go("AdsRewadr/claimButton");
+    Advance(2);
+    EXPECT_GT(backend.GetWallet().Coins, 25);
+    ExpectWalletsEqual();
+
+    // A credit that the backend does not make shows no reward.
+    Advance(300);
+    backend.Stop();
+    Press("Shop/freeCoinsButton/watchButton");
+    WatchRewardedAd(*this);
+    Advance(2);
+    EXPECT_FALSE(Find("AdsRewadr"));
+    backend.Start();
+    ExpectWalletsEqual();
+
+    SetWallet({.Coins = 25});
+    Go("Shop/boostersSection");
+    Go("Shop/boosterOffer0/buyButton");
+    Advance(1);
+    EXPECT_EQ(backend.GetWallet(), (Wallet{.Shields = 1}));
+    ExpectWalletsEqual();
+    EXPECT_FALSE(Find("Shop/boosterOffer0/buyButton")->isEnabled());
+    QMetaObject::invokeMethod(Find("Shop/boosterOffer0/buyButton"), "clicked");
+    Advance(1);
+    EXPECT_EQ(backend.GetWallet(), (Wallet{.Shields = 1}));
+}
+
+TEST_F(LobbyShopTest, LeavingTheShopTellsWhetherItsBoostersWereSeen)
+{
+    Go("btnBalance");
+    Go("Shop/closeButton");
+    EXPECT_FALSE(Find("Shop"));
+    EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_show"), 1);
+    EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_chancel"), 1);
+
+    Go("btnBalance");
+    Go("Shop/boostersSection");
+    Go("Shop/closeButton");
+    EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_chancel"), 3);
+    EXPECT_EQ(CountEvents("facebook", "fb_coins_shop_chancel"), 3);
+}
+
+} // namespace
