@@ -1,4 +1,5 @@
 #include "app/QuitSignals.h"
+#include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "engine/core/App.h"
 #include "framework/windows/PopUpManager.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-/// In the child, how many more of a pattern's files may be replaced before it is killed; 0 for no end.
+/// In the child, how many more of the strawberry's files may be replaced before it is killed; 0 for no end.
 std::atomic<int> replacementsLeft = 0;
 bool killsBeforeReplacing = false;
 
@@ -32,7 +33,7 @@ extern "C" int rename(const char* from, const char* to) // NOLINT: takes the pla
 {
     using Rename = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-    const bool due = std::strstr(to, "/PatternsData/") && replacementsLeft > 0 && --replacementsLeft == 0;
+    const bool due = std::strstr(to, "/PatternsData/101/") && replacementsLeft > 0 && --replacementsLeft == 0;
     if (due && killsBeforeReplacing)
         std::raise(SIGKILL);
     const int result = real(from, to);
@@ -362,14 +363,15 @@ TEST_F(KilledGame, LosesOnlyTheCellsSinceTheLastSaveAndOnSigtermNothing)
     }
 
     QString expectedBoard;
+    // Once the picture is finished, the last rounds kill the child while it shows and pays for it.
     for (const Round& round : rounds) {
-        if (lastCompleted)
-            break;
         const Told told = Play(round);
         SCOPED_TRACE(testing::Message() << "Round " << &round - rounds.data() << ": " << told.cells.size()
                                         << " cells told, finished " << told.finished);
         // The launch after a kill shows what the files held.
-        if (!expectedBoard.isEmpty())
+        if (lastCompleted)
+            EXPECT_TRUE(told.finished) << "The finished picture does not open finished";
+        else if (!expectedBoard.isEmpty())
             EXPECT_EQ(told.board, expectedBoard) << told.output.toStdString();
         ASSERT_NO_FATAL_FAILURE(Check(round, told));
         expectedBoard = Digest(saved);
@@ -386,7 +388,8 @@ TEST_F(KilledGame, LosesOnlyTheCellsSinceTheLastSaveAndOnSigtermNothing)
         Advance(2);
     }
     EXPECT_FALSE(Find("patternAward"));
-    const int earned = backend.GetWallet().Coins - before.Coins;
+    // The children's logins have retired the backend's token for the test, but not the game's.
+    const int earned = UserManager::Info().currencies.Coins - before.Coins;
     EXPECT_TRUE(earned == 100 || earned == 130)
         << earned << ": the picture's 100 coins and the last gift's 30";
 }
