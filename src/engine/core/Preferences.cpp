@@ -20,7 +20,7 @@ struct Store
         if (stored && stored->IsObject())
             values = *stored;
         else
-            Console::Warning("The preferences cannot be read; starting without them");
+            Console::Warning(path + " cannot be read; starting without the preferences");
     }
 
     void Save() const

@@ -197,10 +197,12 @@ void MenuController::Gamecompleted()
 {
     if (!CurrentMeta || !CurrentProgress)
         return;
+    // The whole work first, then the meta that calls it done, and only then may the stitches go: a kill
+    // in between must neither leave holes in the replay nor a started pattern without its stitches.
+    Save();
     CurrentMeta->PatternState = PatternStates::Completed;
     CurrentMeta->Updated = true;
-    // The meta first: a kill in between must not leave a started pattern without its stitches.
-    _saver.Save(*CurrentMeta, CurrentHistory.get());
+    _saver.Save(*CurrentMeta);
     DropProgress(CurrentMeta->PatternId);
     ReportCompletion();
 

@@ -88,6 +88,9 @@ Engine::Routine MenuController::MergeMissingMeta(std::vector<PatternMeta> metas)
         ClearPattern(meta.PatternId);
         if (UserManager::Info().RewardForPatternGiven(meta.PatternId))
             meta.PatternState = PatternStates::Completed;
+        // A meta that was lost or damaged must not cost the stitches kept beside it.
+        else if (GetProgressData(meta.PatternId))
+            meta.PatternState = PatternStates::InProgress;
         _patternDictionary.Set(meta.PatternId, std::make_shared<PatternMeta>(meta));
     }
     emit OnAlbumsSetted();

@@ -1,6 +1,7 @@
 #include "platform/desktop/notifications/DesktopNotifications.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Console.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Record.h"
@@ -29,8 +30,12 @@ qint64 Now()
 
 DesktopNotifications::DesktopNotifications(Deliver deliver) : _deliver(std::move(deliver))
 {
-    if (const auto stored = Engine::Files::Read(SchedulePath()))
-        _scheduled = Engine::FromJsonText<std::vector<Entry>>(*stored).value_or(std::vector<Entry>());
+    if (const auto stored = Engine::Files::Read(SchedulePath()); stored && !stored->isEmpty()) {
+        std::optional<std::vector<Entry>> scheduled = Engine::FromJsonText<std::vector<Entry>>(*stored);
+        if (!scheduled)
+            Engine::Console::Warning(SchedulePath() + " cannot be read; the reminders start anew");
+        _scheduled = std::move(scheduled).value_or(std::vector<Entry>());
+    }
     // A reminder to come back is of no use to a player who just has.
     TakeDue();
 
