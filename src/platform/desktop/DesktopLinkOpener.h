@@ -9,8 +9,8 @@
 
 namespace Platform {
 
-/// Hands an address to the desktop's opener, and to `showAddress` when nothing opens it. A mail link shows only
-/// its recipient: its subject and body are escaped and would fill the screen.
+/// Hands an address to the desktop's opener, and to `showAddress` when nothing opens it. A mail link shows
+/// only its recipient: its subject and body are escaped and would fill the screen.
 class DesktopLinkOpener : public ILinkOpener
 {
 public:
