@@ -37,13 +37,20 @@ Pressable {
             Icon { visible: name !== ""; name: button.iconName; color: button.inkColor; size: 24 }
             Art { visible: name !== ""; name: button.artName; size: 34 }
             Label {
+                id: label
+
                 Layout.fillWidth: true
+                // The text's full width, since a fitted text reports the shrunk one and would keep a button that
+                // once was narrow, such as when its text changed, shrunk.
+                Layout.preferredWidth: Math.ceil(natural.advanceWidth)
                 text: button.text
                 color: button.inkColor
                 wrapMode: Text.NoWrap
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 12
                 horizontalAlignment: Text.AlignHCenter
+
+                TextMetrics { id: natural; font: label.font; text: label.text }
             }
         }
     }

@@ -39,7 +39,13 @@ Card {
         spacing: Theme.smallGap + 2
 
         RowLayout {
-            AlbumCount { Layout.fillWidth: true; album: offer.album; color: Theme.ink; font.pixelSize: Theme.bodySize }
+            AlbumCount {
+                Layout.fillWidth: true
+                album: offer.album
+                countsDone: !offer.album.forSale
+                color: Theme.ink
+                font.pixelSize: Theme.bodySize
+            }
             Art { visible: oldPrice.visible; name: "sale-tag"; size: 28 }
             Label {
                 id: oldPrice

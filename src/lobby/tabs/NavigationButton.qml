@@ -48,8 +48,10 @@ LobbyTabOpener {
             size: 24
         }
         Label {
+            // Kept off the edges, so that a long word never meets its neighbour's.
+            x: Theme.smallGap / 2
             y: 51
-            width: opener.width
+            width: opener.width - Theme.smallGap
             text: opener.text
             color: opener.buttonColor
             font.pixelSize: Theme.captionSize

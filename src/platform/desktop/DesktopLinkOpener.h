@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-/// Hands an address to the desktop's opener, and to `showAddress` when nothing opens it.
+/// Hands an address to the desktop's opener, and to `showAddress` when nothing opens it. A mail link shows
+/// only its recipient: its subject and body are escaped and would fill the screen.
 class DesktopLinkOpener : public ILinkOpener
 {
 public:
@@ -20,8 +21,9 @@ public:
 
     void Open(const QString& address) override
     {
-        if (!QDesktopServices::openUrl(QUrl(address)))
-            _showAddress(address);
+        const QUrl url(address);
+        if (!QDesktopServices::openUrl(url))
+            _showAddress(url.scheme() == QLatin1String("mailto") ? url.path() : address);
     }
 
 private:
