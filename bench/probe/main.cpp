@@ -5,6 +5,7 @@
 //   open    makes a 200x200 pattern of 32 colours from a picture on the first call, as an import does, and
 //   opens it leave   waits for a board, the tutorial's too, and leaves it as the confirmed back key does
 #include "app/Application.h"
+#include "app/HeapArenas.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
 #include "backend/boot/GLOBAL.h"
@@ -171,6 +172,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    ShareHeapArenas();
     const auto parsed = Options::Parse(QStringList(argv, argv + argc));
     const auto* options = std::get_if<Options>(&parsed);
     if (!options)
