@@ -14,10 +14,12 @@
 #include "engine/scene/Items.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
+#include "framework/windows/PopUpManager.h"
 #include "game/input/ZoomAndMove.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -37,6 +39,7 @@ using Tessaly::UI::ZoomAndMove;
 constexpr int kPatternSide = 200;
 constexpr int kPatternColors = 32;
 constexpr int kPollMilliseconds = 5;
+constexpr int kCloseMilliseconds = 500;
 
 bool Shows(const QString& name)
 {
@@ -64,6 +67,19 @@ bool BoardTakesTouches()
     const auto* board = game ? Engine::FindInChildren<ZoomAndMove>(game) : nullptr;
     return board && Shows("GamePlay") && game->taskCompleted() && *ZoomAndMove::CanTouch &&
            !board->IsZooming();
+}
+
+/// Closes the window in front, one a moment, as a player's taps would; true once none is showing.
+bool WindowsClosed()
+{
+    static QElapsedTimer sinceLastClose;
+    if (!PopUpManager::IsShowing())
+        return true;
+    if (!sinceLastClose.isValid() || sinceLastClose.elapsed() > kCloseMilliseconds) {
+        PopUpManager::Close();
+        sinceLastClose.start();
+    }
+    return false;
 }
 
 /// Soft shades, as a photo has.
@@ -144,13 +160,16 @@ private:
         if (!lobby)
             return;
         if (command == "open") {
-            if (_patternId)
-                lobby->OpenGame(*_patternId);
-            else
-                lobby->CreateCustomPattern({kPatternSide, kPatternSide}, kPatternColors, Picture());
-            Await(BoardTakesTouches, [this, lobby] {
-                _patternId = lobby->CurrentMeta->PatternId;
-                Tell("board");
+            // As a player does, who closes the windows that the lobby offers before picking a picture.
+            Await(WindowsClosed, [this, lobby] {
+                if (_patternId)
+                    lobby->OpenGame(*_patternId);
+                else
+                    lobby->CreateCustomPattern({kPatternSide, kPatternSide}, kPatternColors, Picture());
+                Await(BoardTakesTouches, [this, lobby] {
+                    _patternId = lobby->CurrentMeta->PatternId;
+                    Tell("board");
+                });
             });
         } else if (command == "leave") {
             Await(BoardOpen, [this, lobby] {
