@@ -39,7 +39,7 @@ public:
             const bool met = row.target.IsMetBy(result);
             allMet = allMet && met;
             Print(row.name, Amount(result.figure, row.unit), Amount(result.floor, row.unit),
-                  Amount(result.figure / result.floor, "x"), row.target.Text(row.unit), met ? "ok" : "MISS",
+                  Amount(row.target.Ratio(result), "x"), row.target.Text(row.unit), met ? "ok" : "MISS",
                   result.failure.empty() ? row.floor : "(failed: " + result.failure + ")");
         }
     }
@@ -51,7 +51,7 @@ private:
                       const std::string& ratio, const std::string& target, const std::string& verdict,
                       const std::string& remark)
     {
-        std::printf("%-24s %16s %16s %9s %18s  %-4s  %s\n", name.c_str(), figure.c_str(), floor.c_str(),
+        std::printf("%-24s %16s %16s %9s %22s  %-4s  %s\n", name.c_str(), figure.c_str(), floor.c_str(),
                     ratio.c_str(), target.c_str(), verdict.c_str(), remark.c_str());
         std::fflush(stdout);
     }
@@ -59,18 +59,24 @@ private:
 
 } // namespace
 
+double Target::Ratio(const Result& result) const
+{
+    return (result.figure - allowance) / result.floor;
+}
+
 bool Target::IsMetBy(const Result& result) const
 {
-    const double value =
-        kind == RatioAtMost || kind == RatioAtLeast ? result.figure / result.floor : result.figure;
+    const double value = kind == RatioAtMost || kind == RatioAtLeast ? Ratio(result) : result.figure;
     return result.failure.empty() &&
            (kind == RatioAtMost || kind == FigureAtMost ? value <= limit : value >= limit);
 }
 
 std::string Target::Text(const std::string& unit) const
 {
+    const bool ratio = kind == RatioAtMost || kind == RatioAtLeast;
     return (kind == RatioAtMost || kind == FigureAtMost ? "<= " : ">= ") +
-           Amount(limit, kind == RatioAtMost || kind == RatioAtLeast ? "x" : unit);
+           (ratio && allowance != 0 ? Amount(allowance, unit) + " + " : "") +
+           Amount(limit, ratio ? "x" : unit);
 }
 
 bool Register(Row row)

@@ -21,8 +21,13 @@ struct Target
     bool IsMetBy(const Result& result) const;
     std::string Text(const std::string& unit) const;
 
+    /// The part of the figure above its allowance, to the floor.
+    double Ratio(const Result& result) const;
+
     Kind kind = RatioAtMost;
     double limit = 1;
+    /// What a ratio leaves out of the figure, in its unit: a wait that the game makes on purpose.
+    double allowance = 0;
 };
 
 /// One line of the report. A file registers each of its rows with a constant:

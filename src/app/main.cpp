@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/HeapArenas.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
 #include "engine/time/FrameLoop.h"
@@ -33,6 +34,7 @@ bool MakePrivateFolder(const QString& path)
 
 int main(int argc, char* argv[])
 {
+    ShareHeapArenas();
     const auto parsed = Options::Parse(QStringList(argv, argv + argc));
     if (const auto* exit = std::get_if<Options::Exit>(&parsed))
         return Leave(*exit);

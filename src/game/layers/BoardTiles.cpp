@@ -87,6 +87,11 @@ void BoardTiles::ChooseSize()
 
 const BoardTiles::Tiles& BoardTiles::Current()
 {
+    // The sizes next to the one in use stay, so that a pinch to and fro about a step paints nothing again;
+    // the others go, for the largest sheets take megabytes, and as much again once drawn.
+    const auto step = [](int size) { return std::ranges::find(kTileSizes, size) - kTileSizes.begin(); };
+    std::erase_if(_painted,
+                  [&](const auto& painted) { return std::abs(step(painted.first) - step(_tileSize)) > 1; });
     Tiles& tiles = _painted[_tileSize];
     if (!tiles.glyphs) {
         tiles.glyphs = Engine::Texture::FromImage(PaintGlyphs(_font, _numbersInRow, _tileSize));

@@ -11,6 +11,7 @@ AlbumView {
     readonly property real inset: 14
 
     objectName: albumName
+    timerLabel: saleTag
     width: 246
     height: width + 72
 
@@ -52,6 +53,8 @@ AlbumView {
             spacing: 6
 
             Tag {
+                id: saleTag
+
                 objectName: "saleIcon"
                 visible: card.saleIcon
                 iconName: "stopwatch-fill"

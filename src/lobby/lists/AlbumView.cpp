@@ -8,6 +8,7 @@
 #include "lobby/library/MenuController.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 
 namespace Tessaly::Stitch::UI {
 
@@ -43,10 +44,21 @@ void AlbumView::Timer()
         UpdatePrice();
         return;
     }
+    // A label below the fold or on a page beside the one in view would have the window drawn again each
+    // second for a change that nobody sees; it catches up at its first second back on screen.
+    if (!_timerText.isEmpty() && !TimerOnScreen())
+        return;
     const std::chrono::hh_mm_ss left{std::chrono::milliseconds(TimeForAvailable())};
     _timerText = Engine::Format(QCoreApplication::translate("Terms", "{0}h {1}m {2}s"), left.hours().count(),
                                 left.minutes().count(), left.seconds().count());
     emit timerTextChanged();
+}
+
+bool AlbumView::TimerOnScreen() const
+{
+    const QQuickItem* label = _timerLabel ? _timerLabel.get() : this;
+    return window() && label->isVisible() &&
+           label->mapRectToScene(label->boundingRect()).intersects(QRectF({}, window()->size()));
 }
 
 qint64 AlbumView::TimeForAvailable() const

@@ -2,6 +2,8 @@
 
 #include "lobby/lists/AlbumSummary.h"
 
+#include <QPointer>
+
 namespace Tessaly::Stitch::UI {
 
 /// An album's card in a list.
@@ -15,6 +17,8 @@ class AlbumView : public Tessaly::Stitch::UI::AlbumSummary
     Q_PROPERTY(QString partialOwnedText MEMBER _partialOwnedText NOTIFY changed FINAL)
     Q_PROPERTY(bool saleIcon READ ShowsSale NOTIFY changed FINAL)
     Q_PROPERTY(QString timerText MEMBER _timerText NOTIFY timerTextChanged FINAL)
+    /// What shows the countdown, which counts only while that is on screen.
+    Q_PROPERTY(QQuickItem* timerLabel MEMBER _timerLabel NOTIFY changed FINAL)
 
 public:
     void SetAlbum(const Album& album);
@@ -37,11 +41,14 @@ protected:
     void OnActivated() override;
 
 private:
+    bool TimerOnScreen() const;
+
     bool _newIcon = false;
     bool _hotIcon = false;
     bool _hasTimer = false;
     QString _partialOwnedText;
     QString _timerText;
+    QPointer<QQuickItem> _timerLabel;
 };
 
 } // namespace Tessaly::Stitch::UI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include <optional>
+
+namespace Bench {
+
+/// Another executable of the build, started fresh and watched from outside: when it says a line, what it
+/// holds in memory and the processor time of all its threads. Each one that a row starts has the same private
+/// home and environment, which is the one the game has on a device with no speakers and no desktop session.
+class Program
+{
+public:
+    /// The probe that runs the game in a data folder, or the bare window.
+    static QString Game();
+    static QString BareWindow();
+
+    Program(const QString& executable, const QStringList& arguments = {});
+    /// Asks it to quit, and kills it when it does not within a few seconds.
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// The milliseconds from the start to the first of these lines after those read so far, and which it was;
+    /// nothing when the program ends or says none of them within the time.
+    struct Said
+    {
+        double milliseconds = 0;
+        QString line;
+    };
+    std::optional<Said> WaitFor(const QStringList& lines, double seconds = 60);
+    void Send(const QString& command);
+    /// Quits, and says whether it ended by itself and well.
+    bool Quit();
+
+    double CpuMilliseconds() const;
+    double ResidentMegabytes() const;
+    /// The share of one core that it takes over that many seconds, in percent.
+    double CpuPercentOver(double seconds) const;
+    /// The last of what it wrote on its error output, to say why it failed.
+    QString Errors() const;
+
+private:
+    static QProcessEnvironment Environment();
+
+    QTemporaryFile _errors;
+    QProcess _process;
+    QString _output;
+    double _startedAt = 0;
+};
+
+/// Waits without working, so that the bench takes nothing from what it measures.
+void Rest(double seconds);
+
+} // namespace Bench

@@ -1,0 +1,196 @@
+// How soon the game starts again, what it holds in memory and what it costs at rest, each against a bare Qt
+// Quick window. Both run as programs of their own, as a player starts them.
+#include "Program.h"
+#include "Timing.h"
+
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+using Bench::Program;
+
+/// The launch waits this long on purpose, for the configuration that the backend sends after the login.
+constexpr double kLaunchWaitMilliseconds = 1000;
+constexpr int kLaunches = 5;
+constexpr int kReopenings = 50;
+/// Long enough for what eases in after a screen has opened.
+constexpr double kSettleSeconds = 3;
+constexpr double kIdleSeconds = 5;
+
+bool Left(Program& game)
+{
+    game.Send("leave");
+    return game.WaitFor({"lobby"}).has_value();
+}
+
+/// A data folder in which a new player has launched the game once, and left the tutorial for the lobby: the
+/// next run is a second run, which opens in the lobby.
+class Player
+{
+public:
+    Player()
+    {
+        Program game(Program::Game(), Arguments());
+        _ready = game.WaitFor({"launched", "lobby"}) && Left(game) && game.Quit();
+    }
+
+    bool Ready() const { return _ready; }
+    QStringList Arguments() const { return {"--data-dir", _folder.path(), "--size", "540x960"}; }
+
+private:
+    QTemporaryDir _folder;
+    bool _ready = false;
+};
+
+/// Whether the game's next run came to the lobby.
+bool ReachedLobby(Program& game)
+{
+    const auto said = game.WaitFor({"launched", "lobby"});
+    return said && said->line == "lobby";
+}
+
+bool Shown(Program& window)
+{
+    return window.WaitFor({"shown"}).has_value();
+}
+
+bool Opened(Program& game)
+{
+    game.Send("open");
+    return game.WaitFor({"board"}).has_value();
+}
+
+Bench::Result Failure(const std::string& what, const Program& program)
+{
+    return {.failure = what + ": " + program.Errors().toStdString()};
+}
+
+/// The bare window's figure is the floor; it is not a number when the window did not show.
+Bench::Result Against(double figure, double floor)
+{
+    return {figure, floor, std::isnan(floor) ? "the bare window did not show" : ""};
+}
+
+Bench::Result MeasureLaunch()
+{
+    const Player player;
+    if (!player.Ready())
+        return {.failure = "the first run did not end"};
+    bool allReached = true;
+    const auto launch = [&] {
+        Program game(Program::Game(), player.Arguments());
+        const auto said = game.WaitFor({"launched", "lobby"});
+        allReached = allReached && said && said->line == "lobby";
+        return said ? said->milliseconds : qInf();
+    };
+    const auto bare = [&] {
+        Program window(Program::BareWindow());
+        const auto said = window.WaitFor({"shown"});
+        allReached = allReached && said;
+        return said ? said->milliseconds : qInf();
+    };
+    Bench::Result result = Bench::BestOf(kLaunches, launch, bare);
+    if (!allReached)
+        result.failure = "a run did not come to its lobby or window";
+    return result;
+}
+
+double BareWindowMegabytes()
+{
+    Program window(Program::BareWindow());
+    if (!Shown(window))
+        return qQNaN();
+    Bench::Rest(kSettleSeconds);
+    return window.ResidentMegabytes();
+}
+
+Bench::Result MeasureMemory()
+{
+    const Player player;
+    Program game(Program::Game(), player.Arguments());
+    if (!player.Ready() || !ReachedLobby(game) || !Opened(game))
+        return Failure("the pattern did not open", game);
+    Bench::Rest(kSettleSeconds);
+    const double figure = game.ResidentMegabytes();
+    game.Quit();
+    return Against(figure, BareWindowMegabytes());
+}
+
+Bench::Result MeasureReopening()
+{
+    const Player player;
+    Program game(Program::Game(), player.Arguments());
+    if (!player.Ready() || !ReachedLobby(game) || !Opened(game))
+        return Failure("the pattern did not open", game);
+    Bench::Rest(kSettleSeconds);
+    const double first = game.ResidentMegabytes();
+    for (int time = 0; time < kReopenings; ++time) {
+        if (!Left(game) || !Opened(game))
+            return Failure("the pattern did not open again", game);
+    }
+    Bench::Rest(kSettleSeconds);
+    return {.figure = game.ResidentMegabytes(), .floor = first};
+}
+
+double BareWindowCpu()
+{
+    Program window(Program::BareWindow());
+    if (!Shown(window))
+        return qQNaN();
+    Bench::Rest(kSettleSeconds);
+    return window.CpuPercentOver(kIdleSeconds);
+}
+
+Bench::Result MeasureIdleLobby()
+{
+    const Player player;
+    Program game(Program::Game(), player.Arguments());
+    if (!player.Ready() || !ReachedLobby(game))
+        return Failure("the lobby did not open", game);
+    Bench::Rest(kSettleSeconds);
+    const double figure = game.CpuPercentOver(kIdleSeconds);
+    game.Quit();
+    return Against(figure, BareWindowCpu());
+}
+
+Bench::Result MeasureIdleBoard()
+{
+    const Player player;
+    Program game(Program::Game(), player.Arguments());
+    if (!player.Ready() || !ReachedLobby(game) || !Opened(game))
+        return Failure("the pattern did not open", game);
+    Bench::Rest(kSettleSeconds);
+    const double figure = game.CpuPercentOver(kIdleSeconds);
+    game.Quit();
+    return Against(figure, BareWindowCpu());
+}
+
+const bool registered = Bench::Register({.name = "Launch/SecondRun",
+                                         .unit = "ms",
+                                         .floor = "a bare Qt Quick window's start",
+                                         .target = {Bench::Target::RatioAtMost, 2.5, kLaunchWaitMilliseconds},
+                                         .measure = MeasureLaunch}) &&
+                        Bench::Register({.name = "Memory/Open200x200",
+                                         .unit = "MB",
+                                         .floor = "a bare Qt Quick window",
+                                         .target = {Bench::Target::RatioAtMost, 2},
+                                         .measure = MeasureMemory}) &&
+                        Bench::Register({.name = "Memory/Reopen50",
+                                         .unit = "MB",
+                                         .floor = "the pattern's first open",
+                                         .target = {Bench::Target::RatioAtMost, 1.05},
+                                         .measure = MeasureReopening}) &&
+                        Bench::Register({.name = "Idle/Lobby",
+                                         .unit = "%",
+                                         .floor = "a bare Qt Quick window at rest, in % of a core",
+                                         .target = {Bench::Target::FigureAtMost, 5},
+                                         .measure = MeasureIdleLobby}) &&
+                        Bench::Register({.name = "Idle/Board200x200",
+                                         .unit = "%",
+                                         .floor = "a bare Qt Quick window at rest, in % of a core",
+                                         .target = {Bench::Target::FigureAtMost, 5},
+                                         .measure = MeasureIdleBoard});
+
+} // namespace
