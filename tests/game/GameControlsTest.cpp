@@ -7,7 +7,9 @@
 #include "framework/windows/WindowView.h"
 #include "game/boosters/BoosterItem.h"
 #include "lobby/library/MenuController.h"
+#include "platform/Services.h"
 #include "support/BoardPlayer.h"
+#include "support/HeardAudio.h"
 #include "support/OnlineTest.h"
 
 #include <QSignalSpy>
@@ -178,6 +180,23 @@ TEST_F(GameControls, ACleanerIsPaidOnceAndOnlyCleansThePatternItWasMeantFor)
     Press("cleanerBooster");
     Advance(0.5);
     EXPECT_EQ(Game().TotalMistakes(), 2);
+}
+
+TEST_F(GameControls, ACleanerIsHeardAlsoWhenNoColourIsPicked)
+{
+    auto& audio = Platform::Provide<Platform::IAudio, HeardAudio>();
+    Play({.Cleaners = 2});
+    for (const int colorId : {0, kNoColor}) {
+        Game().SetCurrentColor(0);
+        Game().DrawPixel({15, 0});
+        Game().SetCurrentColor(colorId);
+        ASSERT_TRUE(AdvanceUntil([&] { return !audio.sources["Mistake"]->IsPlaying(); }));
+        audio.TakePlayed();
+        Press("cleanerBooster");
+        ASSERT_TRUE(AdvanceUntil([&] { return Game().TotalMistakes() == 0; }));
+        Advance(0.5);
+        EXPECT_TRUE(audio.TakePlayed().contains("UnMistake")) << colorId;
+    }
 }
 
 TEST_F(GameControls, EachBombThatStitchesCostsOneUntilTheyRunOut)

@@ -93,8 +93,9 @@ void BoosterController::ApplyBooster(BoosterType type, bool success, int amount)
         AudioManager::PlayFx(kShieldSound);
     } else if (type == BoosterType::Cleaners) {
         ++used.Cleaners;
-        _controller->UnstichSeveral(amount);
+        // First, or the board's own sound for the cleared cells would take the channel.
         AudioManager::PlayFx(kUnstitchSound);
+        _controller->UnstichSeveral(amount);
     }
     SetBombMode(type == BoosterType::Bombs && success);
 }
