@@ -70,9 +70,24 @@ void GLOBAL::SetRestricted(bool on)
 
 void GLOBAL::ApplyModes()
 {
+    SetHoldMode();
+    SetRestrictedMode();
+    SetIosStatusBar();
+}
+
+void GLOBAL::SetHoldMode()
+{
     holdMode = FirebaseRemoteConfigExtension::GetSwitch("HoldMode", kKeyForHoldMode).value_or(holdMode);
+}
+
+void GLOBAL::SetRestrictedMode()
+{
     restricted =
         FirebaseRemoteConfigExtension::GetSwitch("Restricted", kKeyForRestricted).value_or(restricted);
+}
+
+void GLOBAL::SetIosStatusBar()
+{
     IPhoneXShiftBehaviour::ShowStatusBar = Preferences::Has(kKeyForStatusBar)
                                                ? Preferences::GetInt(kKeyForStatusBar) == 1
                                                : generalGameConfig->Value().IphoneXBar;

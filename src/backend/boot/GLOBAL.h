@@ -73,7 +73,8 @@ public:
 
 signals:
     void changed();
-    void secondWave();
+    /// Raised once a launch has sent its segments.
+    void SecondWave();
     void OnLoading(bool isLoading);
 
 protected:
@@ -101,6 +102,9 @@ private:
     void LogStage() const;
     void EndStep() const;
     void ApplyModes();
+    void SetHoldMode();
+    void SetRestrictedMode();
+    void SetIosStatusBar();
 
     Engine::Routine ReconnectProcess(std::function<void()> action);
     /// Ends when the module is done or the real seconds are over.

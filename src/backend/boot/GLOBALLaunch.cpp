@@ -98,7 +98,7 @@ Routine GLOBAL::Launch()
     co_await SetSegment();
     EndStep();
 
-    emit secondWave();
+    emit SecondWave();
     _currentStage = LaunchStages::ConfigsUpdated;
     co_await LoadConfiguration();
     EndStep();
