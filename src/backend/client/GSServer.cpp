@@ -107,14 +107,14 @@ void GSServer::LoginAnonymus()
                                  }));
 }
 
-void GSServer::FacebookLogin(const QString& accessToken, Action onLoginSuccess, Action onLoginFailed)
+void GSServer::FacebookLogin(const QString& accessToken, Action OnLoginSuccess, Action OnLoginFailed)
 {
     if (!instance) {
-        CallIfSet(onLoginFailed);
+        CallIfSet(OnLoginFailed);
         return;
     }
-    const auto finish = [succeeded = std::move(onLoginSuccess),
-                         failed = std::move(onLoginFailed)](const BackendReply& reply) {
+    const auto finish = [succeeded = std::move(OnLoginSuccess),
+                         failed = std::move(OnLoginFailed)](const BackendReply& reply) {
         if (reply.HasErrors()) {
             instance->LoginFailed(reply);
             CallIfSet(failed);

@@ -46,7 +46,7 @@ public:
     /// Forgets the property sets, so that the configuration is read anew.
     QString UpdateData() override;
     void LoginAnonymus();
-    static void FacebookLogin(const QString& accessToken, Action onLoginSuccess, Action onLoginFailed);
+    static void FacebookLogin(const QString& accessToken, Action OnLoginSuccess, Action OnLoginFailed);
     bool CheckedConnection() const;
     void Connect();
     void Disconnect();

@@ -227,12 +227,12 @@ void GSServer::VirtualBought(const QString& shortCode, std::function<void(const 
 {
     Backend().BuyVirtualGoods(shortCode, "Coins", 1,
                               [success = std::move(success)](const BackendReply& reply) {
-                                  GLOBAL::Log("Purchase : " + reply.body.Text());
                                   if (reply.HasErrors()) {
                                       ShowConnectionProblems();
                                       Console::Info("Purchase error: " + reply.ErrorsText());
                                       return;
                                   }
+                                  GLOBAL::Log("Purchase : " + reply.body.Text());
                                   QStringList bought;
                                   for (const Json& item : reply.body["boughtItems"].Items())
                                       bought.append(item["shortCode"].ToString().value_or(QString()));
