@@ -344,6 +344,26 @@ TEST_F(LobbyShopTest, TheShopsCoinsAndBoostersLeaveEveryWalletEqual)
     EXPECT_EQ(backend.GetWallet(), (Wallet{.Shields = 1}));
 }
 
+TEST_F(LobbyShopTest, FreeCoinsWaitForTheirPlacesIntervalAndShowHowLong)
+{
+    Go("btnBalance");
+    const QQuickItem* button = Find("Shop/freeCoinsButton/watchButton");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(TextOf("Shop/freeCoinsButton/watchButton"), "+50");
+    Press("Shop/freeCoinsButton/watchButton");
+    WatchRewardedAd(*this);
+    ASSERT_TRUE(WaitFor("AdsRewadr/claimButton"));
+    Go("AdsRewadr/claimButton");
+    Advance(2);
+
+    // Five minutes by the shipped configuration.
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(TextOf("Shop/freeCoinsButton/watchButton").startsWith("next in 4m "));
+    Advance(300);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(TextOf("Shop/freeCoinsButton/watchButton"), "+50");
+}
+
 TEST_F(LobbyShopTest, LeavingTheShopTellsWhetherItsBoostersWereSeen)
 {
     Go("btnBalance");

@@ -98,6 +98,8 @@ ShopView {
                             objectName: "freeCoinsButton"
                             Layout.fillWidth: true
                             adsActionType: AdsManagerStich.Coins
+                            // The place's interval holds the free coins back for a while.
+                            hasTimer: true
                             text: "+" + coinsAd.amountText
                         }
                     }
