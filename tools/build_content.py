@@ -14,7 +14,7 @@ from pathlib import Path
 TUTORIAL_ID = 33
 CUSTOM_ALBUM_ID = 1000
 FIRST_IMPORTED_ID = 100000
-PICTURE_SIDE = 600
+PICTURE_SIDE = 360
 MIN_SCALE = 3
 SVG = "http://www.w3.org/2000/svg"
 
