@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <array>
+#include <thread>
 
 namespace {
 
@@ -71,31 +72,48 @@ QImage PaintGlyphs(const QFont& font, int numbersInRow, int size)
 
 BoardTiles::BoardTiles(QObject* parent) : QObject(parent), _tileSize(kTileSizes.front())
 {
-    connect(this, &BoardTiles::cellPixelsChanged, this, &BoardTiles::ChooseSize);
-    connect(this, &BoardTiles::settingsChanged, this, [this] {
-        _painted.clear();
-        emit tilesChanged();
-    });
+    connect(this, &BoardTiles::cellPixelsChanged, this, &BoardTiles::Refresh);
+    connect(this, &BoardTiles::settingsChanged, this, &BoardTiles::Refresh);
 }
 
-void BoardTiles::ChooseSize()
+void BoardTiles::Refresh()
 {
-    const int size = *std::lower_bound(kTileSizes.begin(), kTileSizes.end() - 1, _cellPixels);
-    if (std::exchange(_tileSize, size) != size)
-        emit tilesChanged();
+    // A board that is being laid out or fitted passes through several sizes at once; only the one at which it
+    // comes to rest is painted.
+    if (std::exchange(_refreshDue, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _refreshDue = false;
+            const int size = *std::lower_bound(kTileSizes.begin(), kTileSizes.end() - 1, _cellPixels);
+            const bool resized = std::exchange(_tileSize, size) != size;
+            if (resized || _font != _paintedFont || _numbersInRow != _paintedNumbersInRow)
+                emit tilesChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 const BoardTiles::Tiles& BoardTiles::Current()
 {
     // The sizes next to the one in use stay, so that a pinch to and fro about a step paints nothing again;
     // the others go, for the largest sheets take megabytes, and as much again once drawn.
+    if (_font != _paintedFont || _numbersInRow != _paintedNumbersInRow) {
+        _painted.clear();
+        _paintedFont = _font;
+        _paintedNumbersInRow = _numbersInRow;
+    }
     const auto step = [](int size) { return std::ranges::find(kTileSizes, size) - kTileSizes.begin(); };
     std::erase_if(_painted,
                   [&](const auto& painted) { return std::abs(step(painted.first) - step(_tileSize)) > 1; });
     Tiles& tiles = _painted[_tileSize];
     if (!tiles.glyphs) {
+        // The two take about as long as each other, and the board waits for both.
+        QImage stitch;
+        std::thread painter([&stitch, size = _tileSize] { stitch = PaintStitch(size); });
         tiles.glyphs = Engine::Texture::FromImage(PaintGlyphs(_font, _numbersInRow, _tileSize));
-        tiles.stitch = Engine::Texture::FromImage(PaintStitch(_tileSize));
+        painter.join();
+        tiles.stitch = Engine::Texture::FromImage(stitch);
     }
     return tiles;
 }

@@ -41,7 +41,7 @@ private:
         Engine::TexturePtr stitch;
     };
 
-    void ChooseSize();
+    void Refresh();
     const Tiles& Current();
 
     QFont _font;
@@ -49,4 +49,7 @@ private:
     double _cellPixels = 0;
     int _tileSize = 0;
     std::map<int, Tiles> _painted;
+    QFont _paintedFont;
+    int _paintedNumbersInRow = 0;
+    bool _refreshDue = false;
 };
