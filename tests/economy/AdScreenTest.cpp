@@ -1,6 +1,7 @@
 // The pieces that put the ads service on screen: the rewarded popup, the spinner, the board's rotating
 // booster buttons and the banner of a screen.
 #include "backend/account/UserManager.h"
+#include "economy/ads/AdsShifter.h"
 #include "economy/ads/IAdsManager.h"
 #include "economy/ads/RewardedAds.h"
 #include "economy/promos/PromoManager.h"
@@ -75,6 +76,74 @@ TEST_F(AdScreenTest, AScreensBannerGivesWayToTheOneBeforeWhenItCloses)
     Engine::Destroy(screen);
     Advance(0.5);
     EXPECT_EQ(Ads().GetCurrentBannerAdsPlace(), "AlbumClose");
+}
+
+TEST(AdsShifter, KeepsAPanelInsideATallScreensSafeAreaAndClearOfTheBanner)
+{
+    using Tessaly::Ads::AdsShifter;
+    using Tessaly::Ads::BANNER_POS;
+    using Tessaly::Ads::BannerOffsets;
+    const QSizeF phone(1080, 2340);
+    const QRectF whole({}, phone);
+    const struct
+    {
+        const char* what;
+        QSizeF screen;
+        QRectF safeArea;
+        std::optional<BannerOffsets> banner;
+        AdsShifter::Anchors expected;
+    } cases[] = {
+        {"no banner", phone, whole, std::nullopt, {0, 1}},
+        {"a bottom banner",
+         phone,
+         whole,
+         BannerOffsets{{BANNER_POS::BOTTOM, 150}, {BANNER_POS::TOP, 0}},
+         {150 / 2340.0, 1}},
+        {"a top banner", phone, whole, BannerOffsets{{BANNER_POS::TOP, 234}}, {0, 0.9}},
+        // 2340 high and 1080 wide leaves a band of 2160 / 2340 of the screen, centred.
+        {"a notch on a tall screen",
+         phone,
+         QRectF(0, 180, 1080, 2160),
+         std::nullopt,
+         {90 / 2340.0, 1 - 90 / 2340.0}},
+        {"a notch on a screen below 1.8",
+         QSizeF(1080, 1920),
+         QRectF(0, 100, 1080, 1820),
+         std::nullopt,
+         {0, 1}},
+        {"a banner taller than the screen", phone, whole, BannerOffsets{{BANNER_POS::BOTTOM, 3000}}, {1, 1}},
+    };
+    for (const auto& [what, screen, safeArea, banner, expected] : cases) {
+        const AdsShifter::Anchors anchors = AdsShifter::Fit(screen, safeArea, banner);
+        EXPECT_NEAR(anchors.bottom, expected.bottom, 1e-9) << what;
+        EXPECT_NEAR(anchors.top, expected.top, 1e-9) << what;
+    }
+}
+
+TEST_F(AdScreenTest, AShiftedPanelRisesAboveTheBannerAndFallsBackWhenItGoes)
+{
+    QQuickItem* screen = Make("Item { anchors.fill: parent; Item { id: panel; objectName: \"panel\" } "
+                              "AdsShifter { globalRect: panel } }");
+    const auto* panel = screen->findChild<QQuickItem*>("panel");
+    ASSERT_TRUE(panel);
+    Advance(0.5);
+    EXPECT_DOUBLE_EQ(panel->height(), screen->height());
+
+    PromoManager::CheckPlacement("Lobby");
+    PromoManager::CheckPlacement("AlbumClose");
+    Advance(0.5);
+    ASSERT_TRUE(Ads().IsBannerShowed());
+    const int banner = Ads().GetBannerOffsets()->at(Tessaly::Ads::BANNER_POS::BOTTOM);
+    ASSERT_GT(banner, 0);
+    EXPECT_DOUBLE_EQ(panel->y(), 0);
+    EXPECT_NEAR(panel->height(),
+                screen->height() *
+                    (1 - banner / static_cast<double>(Engine::Stage::Instance().ScreenSize().height())),
+                1e-6);
+
+    Ads().HideBanners();
+    Advance(0.5);
+    EXPECT_DOUBLE_EQ(panel->height(), screen->height());
 }
 
 TEST_F(AdScreenTest, TheBoardsBoosterButtonsTakeTurnsAndSkipABoosterThePlayerHasEnoughOf)
