@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>Start again</source>
-        <translation>Empezar de nuevo</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Clear</source>
