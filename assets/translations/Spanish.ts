@@ -1572,6 +1572,14 @@
         <source>Get All Free!</source>
         <translation>¡Todos gratis!</translation>
     </message>
+    <message>
+        <source>bomb</source>
+        <translation>bomba</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>escudo</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>
