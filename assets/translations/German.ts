@@ -1572,6 +1572,14 @@
         <source>Get All Free!</source>
         <translation>Alle gratis!</translation>
     </message>
+    <message>
+        <source>bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>Schild</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>Start again</source>
-        <translation>Empezar de nuevo</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -1571,6 +1571,14 @@
     <message>
         <source>Get All Free!</source>
         <translation>¡Todos gratis!</translation>
+    </message>
+    <message>
+        <source>bomb</source>
+        <translation>bomba</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>escudo</translation>
     </message>
 </context>
 <context>

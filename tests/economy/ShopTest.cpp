@@ -49,6 +49,7 @@ TEST_F(BoosterWindowTest, AShieldIsBoughtWithExactlyEnoughCoinsAndOneTooFewLeads
     Press("shieldBooster");
     Advance(0.3);
     EXPECT_EQ(TextOf("ColorProtection/buyButton"), "Buy for 25");
+    EXPECT_EQ(TextOf("ColorProtection/adButton"), "3 shields for a video");
     Press("ColorProtection/buyButton");
     Advance(0.3);
     EXPECT_FALSE(Find("ColorProtection"));
@@ -93,6 +94,7 @@ TEST_F(BoosterWindowTest, BombsComeInAPackForTheirPriceAndStartBombing)
     Press("bombBooster");
     Advance(0.3);
     EXPECT_EQ(TextOf("Bombs/buyButton"), "Buy for 200");
+    EXPECT_EQ(TextOf("Bombs/adButton"), "1 bomb for a video");
     Press("Bombs/buyButton");
     Advance(0.5);
     EXPECT_FALSE(Find("Bombs"));

@@ -44,10 +44,11 @@ QString CurrencyOf(BoosterType type)
     return type == BoosterType::ColorProtection ? "Shields" : ToString(type);
 }
 
-QString AdOffer(int amount, const char* name)
+/// The booster's name goes in the singular for one, so that the offer never reads "1 bombs".
+QString AdOffer(int amount, const char* one, const char* many)
 {
     return Engine::Format(QCoreApplication::translate("Terms", "{0} {1} for a video"), amount,
-                          QCoreApplication::translate("Terms", name));
+                          QCoreApplication::translate("Terms", amount == 1 ? one : many));
 }
 
 } // namespace
@@ -87,10 +88,12 @@ int BoosterPurchaseView::GetPrice(int amount)
     const GeneralConfig& config = Config();
     switch (_boosterType) {
     case BoosterType::Bombs:
-        _boostersAmountForAds = AdOffer(config.BombAdAmount, QT_TRANSLATE_NOOP("Terms", "bombs"));
+        _boostersAmountForAds = AdOffer(config.BombAdAmount, QT_TRANSLATE_NOOP("Terms", "bomb"),
+                                        QT_TRANSLATE_NOOP("Terms", "bombs"));
         return config.BombPrice;
     case BoosterType::ColorProtection:
-        _boostersAmountForAds = AdOffer(config.ShieldAdAmount, QT_TRANSLATE_NOOP("Terms", "shields"));
+        _boostersAmountForAds = AdOffer(config.ShieldAdAmount, QT_TRANSLATE_NOOP("Terms", "shield"),
+                                        QT_TRANSLATE_NOOP("Terms", "shields"));
         return config.ShieldPrice;
     case BoosterType::Cleaners:
         _boostersAmountForAds = QCoreApplication::translate("Terms", "Get All Free!");

@@ -146,7 +146,8 @@ TutorialPageWindow {
                 objectName: "previousButton"
                 Layout.preferredWidth: 140
                 kind: PushButton.Quiet
-                enabled: tutorial.currentPage > 0
+                // The first page has nothing before it, and a button that does nothing looks broken.
+                visible: tutorial.currentPage > 0
                 text: qsTr("Back")
 
                 onClicked: tutorial.SwitchToTheLeft()
