@@ -14,6 +14,7 @@
 #include "platform/IDevice.h"
 #include "platform/IFirebaseApp.h"
 #include "platform/Services.h"
+#include "platform/desktop/backend/DesktopBackend.h"
 #include "support/OnlineTest.h"
 #include "support/RecordingOpener.h"
 
@@ -37,6 +38,19 @@ struct ThreadedFirebaseApp : Platform::IFirebaseApp
         std::thread(done, status).join();
     }
     DependencyStatus status;
+};
+
+/// The real backend, but the account's details never come: each request for them ends in an error.
+struct AccountlessBackend : Platform::DesktopBackend
+{
+    using DesktopBackend::DesktopBackend;
+    void GetAccountDetails(Handler handler) override
+    {
+        DesktopBackend::GetAccountDetails([handler](const Platform::BackendReply&) {
+            if (handler)
+                handler({Json::Object({{"error", Json::Object({{"code", "Timeout"}})}})});
+        });
+    }
 };
 
 class LaunchTest : public OnlineTest
@@ -86,6 +100,20 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
         EXPECT_EQ(console.Count(secret), 0);
         EXPECT_FALSE(DataFile("Data/logs.json").contains(secret.toUtf8()));
     }
+}
+
+TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWas)
+{
+    LaunchAs(Player::Returning);
+    const QString userId = UserManager::Info().userId;
+    Open();
+    const auto& accountless = Platform::Provide<Platform::IBackend, AccountlessBackend>(backend.Url());
+    Platform::Provide<Platform::IReachability, Platform::DesktopReachability>(accountless.Session());
+    Launch();
+    ASSERT_TRUE(AdvanceUntil([this] { return console.Count("GetUserInfo:") > 0; }));
+    ASSERT_TRUE(WaitForStage(LaunchStages::Done));
+    EXPECT_EQ(UserManager::Info().userId, "");
+    EXPECT_EQ(Preferences::GetString("UserIdCached"), userId);
 }
 
 TEST_F(LaunchTest, WaitsWithAMessageWhileTheBackendIsDownAndGoesOnByItself)
