@@ -102,7 +102,7 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
     }
 }
 
-TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWas)
+TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWasAndTheWalletAtZero)
 {
     LaunchAs(Player::Returning);
     const QString userId = UserManager::Info().userId;
@@ -114,6 +114,8 @@ TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWas)
     ASSERT_TRUE(WaitForStage(LaunchStages::Done));
     EXPECT_EQ(UserManager::Info().userId, "");
     EXPECT_EQ(Preferences::GetString("UserIdCached"), userId);
+    EXPECT_EQ(UserManager::Info().currencies, Wallet());
+    EXPECT_EQ(TextOf("btnBalance/balanceTxt"), "0");
 }
 
 TEST_F(LaunchTest, WaitsWithAMessageWhileTheBackendIsDownAndGoesOnByItself)
