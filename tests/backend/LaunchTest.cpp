@@ -7,6 +7,7 @@
 #include "backend/links/DynamicLinkConfig.h"
 #include "backend/social/FacebookModule.h"
 #include "engine/core/App.h"
+#include "engine/core/Console.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -116,6 +117,21 @@ TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWasAndTheWa
     EXPECT_EQ(Preferences::GetString("UserIdCached"), userId);
     EXPECT_EQ(UserManager::Info().currencies, Wallet());
     EXPECT_EQ(TextOf("btnBalance/balanceTxt"), "0");
+}
+
+TEST_F(LaunchTest, ThePushTokenReachesTheBackendAsItIsAndTheLogOnlyMasked)
+{
+    LaunchAs(Player::Returning);
+    const QString token = *FirebaseMessagingExtension::Token;
+    ASSERT_FALSE(token.isEmpty());
+    ASSERT_TRUE(AdvanceUntil([this] { return console.Count("FCM:{\"registrationId\"") == 1; }));
+
+    // The backend keeps one registration for each token, so the same token finds the game's.
+    const Json registered =
+        backend.AsPlayer("/push/registrations", Json::Object({{"deviceOS", "FCM"}, {"pushId", token}}));
+    EXPECT_EQ(console.Count("FCM:" + registered.Text()), 1);
+    EXPECT_EQ(console.Count(token), 0);
+    EXPECT_GT(console.Count(Console::Masked(token)), 0);
 }
 
 TEST_F(LaunchTest, WaitsWithAMessageWhileTheBackendIsDownAndGoesOnByItself)
