@@ -118,6 +118,29 @@ TEST_F(AnalyticsHubTest, FirebaseGetsItsStandardEventAfterTheCustomOne)
     EXPECT_EQ(Delivered(), expected);
 }
 
+TEST_F(AnalyticsHubTest, NumbersAreWrittenAlikeWhateverTheDevicesLanguage)
+{
+    struct German
+    {
+        German() { QLocale::setDefault(QLocale::German); }
+        ~German() { QLocale::setDefault(before); }
+        const QLocale before;
+    } german;
+    StartReady();
+    Analytics::EventParameters parameters;
+    parameters.Set("share", 1.5F);
+    parameters.Set("cells", 1000.0);
+    parameters.Set("count", 12000);
+    hub->CustomEvent("numbers", 1000, parameters);
+    hub->LevelCompleted(3, "easy", 10000);
+    Advance(0.1);
+    EXPECT_THAT(
+        Delivered(),
+        ElementsAre(R"(numbers {"share":"1.5","cells":"1000","count":"12000","value":"1000"})",
+                    R"(pl_level_completed {"pr_level":3,"pr_level_type":"easy","pr_level_score":10000})",
+                    R"(level_end {"level_name":3,"success":"true"})"));
+}
+
 TEST_F(AnalyticsHubTest, AnEventThatFailsIsLostAndDeliveryGoesOn)
 {
     struct Choosy : Platform::DesktopFirebaseAnalytics

@@ -87,6 +87,19 @@ TEST_F(GameEventsTest, TheFirstSessionPrefixIsSharedByTheStepsInAndOut)
                             "first_session_end", "Shop"));
 }
 
+TEST_F(GameEventsTest, TheFirstSessionEndsWithTheBalanceAndTheBoostersOfTheOpenPatternOrNone)
+{
+    SignIn().currencies = {.Coins = 40, .Shields = 5};
+    Step(0.25);
+    AnalyticsManager::FirstSessionEnd(nullptr);
+    AnalyticsManager::FirstSessionEnd(&meta);
+
+    const QString end = R"(first_session_end {"Balance":40,"SessionLength":%1,)"
+                        R"("Shields_Used":%2,"Bombs_Used":%3,"Unstitchs_Used":%4})";
+    EXPECT_THAT(AnalyticsLog("facebook"),
+                ElementsAre(end.arg("0.25", "0", "0", "0"), end.arg("0.25", "1", "3", "2")));
+}
+
 TEST_F(GameEventsTest, OneSignInOfADeveloperSilencesTheDeviceAndChangesNoState)
 {
     SignIn().scriptData.developer = true;

@@ -7,6 +7,7 @@
 #include "backend/links/DynamicLinkConfig.h"
 #include "backend/social/FacebookModule.h"
 #include "engine/core/App.h"
+#include "engine/core/Console.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@
 #include "platform/IDevice.h"
 #include "platform/IFirebaseApp.h"
 #include "platform/Services.h"
+#include "platform/desktop/backend/DesktopBackend.h"
 #include "support/OnlineTest.h"
 #include "support/RecordingOpener.h"
 
@@ -37,6 +39,19 @@ struct ThreadedFirebaseApp : Platform::IFirebaseApp
         std::thread(done, status).join();
     }
     DependencyStatus status;
+};
+
+/// The real backend, but the account's details never come: each request for them ends in an error.
+struct AccountlessBackend : Platform::DesktopBackend
+{
+    using DesktopBackend::DesktopBackend;
+    void GetAccountDetails(Handler handler) override
+    {
+        DesktopBackend::GetAccountDetails([handler](const Platform::BackendReply&) {
+            if (handler)
+                handler({Json::Object({{"error", Json::Object({{"code", "Timeout"}})}})});
+        });
+    }
 };
 
 class LaunchTest : public OnlineTest
@@ -86,6 +101,37 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
         EXPECT_EQ(console.Count(secret), 0);
         EXPECT_FALSE(DataFile("Data/logs.json").contains(secret.toUtf8()));
     }
+}
+
+TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWasAndTheWalletAtZero)
+{
+    LaunchAs(Player::Returning);
+    const QString userId = UserManager::Info().userId;
+    Open();
+    const auto& accountless = Platform::Provide<Platform::IBackend, AccountlessBackend>(backend.Url());
+    Platform::Provide<Platform::IReachability, Platform::DesktopReachability>(accountless.Session());
+    Launch();
+    ASSERT_TRUE(AdvanceUntil([this] { return console.Count("GetUserInfo:") > 0; }));
+    ASSERT_TRUE(WaitForStage(LaunchStages::Done));
+    EXPECT_EQ(UserManager::Info().userId, "");
+    EXPECT_EQ(Preferences::GetString("UserIdCached"), userId);
+    EXPECT_EQ(UserManager::Info().currencies, Wallet());
+    EXPECT_EQ(TextOf("btnBalance/balanceTxt"), "0");
+}
+
+TEST_F(LaunchTest, ThePushTokenReachesTheBackendAsItIsAndTheLogOnlyMasked)
+{
+    LaunchAs(Player::Returning);
+    const QString token = *FirebaseMessagingExtension::Token;
+    ASSERT_FALSE(token.isEmpty());
+    ASSERT_TRUE(AdvanceUntil([this] { return console.Count("FCM:{\"registrationId\"") == 1; }));
+
+    // The backend keeps one registration for each token, so the same token finds the game's.
+    const Json registered =
+        backend.AsPlayer("/push/registrations", Json::Object({{"deviceOS", "FCM"}, {"pushId", token}}));
+    EXPECT_EQ(console.Count("FCM:" + registered.Text()), 1);
+    EXPECT_EQ(console.Count(token), 0);
+    EXPECT_GT(console.Count(Console::Masked(token)), 0);
 }
 
 TEST_F(LaunchTest, WaitsWithAMessageWhileTheBackendIsDownAndGoesOnByItself)

@@ -285,6 +285,10 @@ TEST_F(DebugToolsTest, TheToolsRebuildTheCurrentPatternAndTheCheatFillsIt)
     cheats->SetColorsAmount("3");
     cheats->Apply();
     cheats->SendPatternData();
+    Advance(0.5);
+    EXPECT_FALSE(MenuController::instance->IsGame());
+    EXPECT_FALSE(MenuController::instance->CurrentMeta);
+    EXPECT_FALSE(Find("applyButton")) << "the tools wait for a pattern";
 
     MenuController::instance->OpenGame(601, {}, nullptr, true);
     ASSERT_TRUE(WaitFor("cheatBooster"));

@@ -173,6 +173,27 @@ TEST_F(Builder, ThumbnailsFollowThePatternThroughItsLife)
     EXPECT_FALSE(meta->Updated);
 }
 
+TEST_F(Builder, ThumbnailsThatCannotBeDrawnLeaveTheWorkersToTheOthers)
+{
+    LaunchLobby();
+    constexpr Color32 kRed{255, 0, 0, 255};
+    const auto completed = [&](int id) {
+        const PatternMetaPtr meta = Meta(id, {1, 2}, 1);
+        meta->PatternState = PatternStates::Completed;
+        WorkFileWork::WriteFile(PatternData({0, 0}, {kRed}, 1, 2), WorkFileWork::PatternFolder(id), "Data");
+        return meta;
+    };
+    // Cells that overflow the picture make a drawing of the wrong size, which is not shown.
+    std::vector<PatternMetaPtr> broken;
+    for (int id = 9001; id <= 9008; ++id) {
+        broken.push_back(completed(id));
+        MenuController::instance->GetPatternData(id)->Pixels.push_back(0);
+        EXPECT_THAT(Thumbnail(broken.back()), Each(Color32()));
+    }
+    EXPECT_TRUE(broken.back()->Updated);
+    EXPECT_THAT(Thumbnail(completed(9100)), Each(kRed));
+}
+
 TEST(PreviewCache, DropsThePictureUsedLeastRecently)
 {
     std::vector<int> loaded;

@@ -96,6 +96,20 @@ TEST_F(GameLife, TheTutorialFillGivesTheTouchesBack)
     EXPECT_TRUE(*Tessaly::UI::ZoomAndMove::CanTouch);
 }
 
+TEST_F(GameLife, TheTutorialFillLeavesTheTouchesToAWindowThatIsOpen)
+{
+    Make("WindowQueue {}");
+    StitchController::StartTutorialPattern = true;
+    SetData(2);
+    PopUpManager::ShowAlert(PopUpType::SystemMessage, "open", false, "open", 0);
+    Advance(0.6);
+    EXPECT_EQ(controller.Percent(), 100);
+    EXPECT_FALSE(*Tessaly::UI::ZoomAndMove::CanTouch);
+
+    Press("confirmBTN");
+    EXPECT_TRUE(*Tessaly::UI::ZoomAndMove::CanTouch);
+}
+
 /// A game of 40 by 40 cells in four stripes, for a known player.
 class GameControls : public OnlineTest
 {

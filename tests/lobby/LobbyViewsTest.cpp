@@ -1,5 +1,6 @@
 #include "backend/account/UserManager.h"
 #include "engine/time/Time.h"
+#include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/lists/AlbumsScrollList.h"
 #include "lobby/lists/MenuCategoryElementView.h"
@@ -185,6 +186,29 @@ TEST_F(LobbyViewsTest, APatternCompletedElsewhereShowsSoUntilItIsCleared)
     Go("First Stitches");
     EXPECT_FALSE(Find("pattern101/completeIcon"));
     EXPECT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::Clear);
+}
+
+TEST_F(LobbyViewsTest, APatternCompletedElsewhereWhileItIsBegunHereStaysInProgress)
+{
+    Go("First Stitches");
+    Press("pattern101");
+    ASSERT_TRUE(AdvanceUntil([] { return Library()->IsGame(); }));
+    Library()->UpdateGame({{.Id = 0, .ColorId = Library()->CurrentPatternData->Pixels[0]}});
+    Library()->OpenLobby();
+    Advance(0.6);
+    // A lost meta is made again from the catalogue beside the stitches that were kept.
+    Quit();
+    const QString folder = WorkFileWork::PatternFolder(kSmallPattern);
+    ASSERT_TRUE(QFile::remove(WorkFileWork::GetFullPath(folder, "Meta", ".json")));
+    Relaunch();
+    ASSERT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::InProgress);
+
+    UserManager::PatternComplete(kSmallPattern, 100);
+    ASSERT_TRUE(AdvanceUntil([] { return UserManager::Info().RewardForPatternGiven(kSmallPattern); }));
+    Go("myWorkButton");
+    EXPECT_TRUE(Find("pattern101/inProgressIcon"));
+    EXPECT_FALSE(Find("pattern101/completeIcon"));
+    EXPECT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::InProgress);
 }
 
 TEST_F(LobbyViewsTest, ABegunPatternIsInMyWorkAndItsMenuStartsItAgain)

@@ -77,6 +77,11 @@ Json TestBackend::Event(const QString& key, const Json& attributes)
     return Request("/events/" + key, attributes, Token());
 }
 
+Json TestBackend::AsPlayer(const QString& route, const Json& body)
+{
+    return Request(route, body, Token());
+}
+
 Wallet TestBackend::GetWallet()
 {
     const std::optional<Wallet> wallet = Engine::FromJson<Wallet>(Account()["currencies"]);

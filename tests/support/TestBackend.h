@@ -36,6 +36,8 @@ public:
     Engine::Json Account();
     /// Sends an event and answers with the whole reply.
     Engine::Json Event(const QString& key, const Engine::Json& attributes = Engine::Json::Object());
+    /// Any route, as the player. A null body makes it a GET.
+    Engine::Json AsPlayer(const QString& route, const Engine::Json& body = {});
     Wallet GetWallet();
     void SetWallet(const Wallet& wallet);
 
