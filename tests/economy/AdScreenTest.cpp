@@ -49,6 +49,23 @@ TEST_F(AdScreenTest, TheRewardedPopupShowsItsCoinsAndGrantsNothingItself)
     EXPECT_EQ(backend.GetWallet().Coins, 10);
 }
 
+TEST_F(AdScreenTest, TheRewardPanelNamesTheCurrencyAndAmountOfItsReward)
+{
+    for (const auto& [reward, shown] :
+         {std::pair(Rewardpair{"Coins", 1}, "+1 Coins"), std::pair(Rewardpair{"Coins", 150}, "+150 Coins"),
+          std::pair(Rewardpair{"Shields", 1}, "+1 Shield"), std::pair(Rewardpair{"Shields", 3}, "+3 Shields"),
+          std::pair(Rewardpair{"Cleaners", 2}, "+2 Cleaners"),
+          std::pair(Rewardpair{"Bombs", 1}, "+1 Bomb")}) {
+        bool given = false;
+        ASSERT_TRUE(PromoManager::ShowRewardWindow({reward}, [&given] { given = true; })) << shown;
+        ASSERT_TRUE(WaitFor("AdsRewadr/claimButton")) << shown;
+        EXPECT_EQ(TextOf("AdsRewadr/coinsText"), shown);
+        Press("AdsRewadr/claimButton");
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("AdsRewadr"); })) << shown;
+        EXPECT_TRUE(given) << shown;
+    }
+}
+
 TEST_F(AdScreenTest, TheSpinnerShowsFromTheStartOfAVideoToItsEnd)
 {
     EXPECT_FALSE(Find("AdsSpinner/spinner"));
