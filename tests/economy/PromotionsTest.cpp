@@ -1,6 +1,7 @@
 #include "backend/account/UserManager.h"
 #include "economy/promos/PromoManager.h"
 #include "economy/rewards/BalanceView.h"
+#include "economy/rewards/GetMoreView.h"
 #include "economy/rewards/WelcomeBonusView.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
@@ -387,6 +388,50 @@ TEST_F(PayingWindowTest, TheWelcomeBonusIsPaidOnceBeforeItsWindowGoesAndTheQueue
         Advance(2);
         EXPECT_EQ(backend.GetWallet(), Wallet{.Coins = coins}) << what;
         EXPECT_FALSE(PopUpManager::IsShowing()) << what;
+    }
+}
+
+TEST_F(PayingWindowTest, AnotherOffersPanelShowsOnlyCoinsThatTheBackendCredited)
+{
+    LaunchWith({});
+    using Item = GetMoreView::ItemType;
+    const struct
+    {
+        Item item;
+        CurrencyType currency;
+        bool refused;
+    } cases[] = {
+        {Item::Coins, CurrencyType::Coins, true},
+        {Item::Bombs, CurrencyType::Bombs, true},
+        {Item::Coins, CurrencyType::Coins, false},
+        {Item::Cleaners, CurrencyType::Cleaners, false},
+    };
+    const PromoData promo{.Id = "GetMore",
+                          .promoType = static_cast<int>(PromoTypes::GetMore),
+                          .PrefabName = "GetMore",
+                          .ShowAddBefore = false};
+    for (const auto& [item, currency, refused] : cases) {
+        const QString what = QString("%1, %2").arg(ToString(currency), refused ? "refused" : "credited");
+        SetWallet({});
+        PromoManager::ShowWindow(promo, {});
+        ASSERT_TRUE(WaitFor("GetMore/watchButton")) << qPrintable(what);
+        auto* view = Find<GetMoreView>("GetMore");
+        view->Offer(item);
+        const int amount = view->property("amount").toInt();
+        ASSERT_GT(amount, 0) << qPrintable(what);
+        Press("GetMore/watchButton");
+        if (refused)
+            backend.Stop();
+        WatchRewardedAd(*this);
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("GetMore"); })) << qPrintable(what);
+        Advance(0.5);
+        EXPECT_EQ(Find("AdsRewadr") != nullptr, !refused && item == Item::Coins) << qPrintable(what);
+        if (Find("AdsRewadr"))
+            Press("AdsRewadr/claimButton");
+        Advance(3);
+        backend.Start();
+        EXPECT_EQ(backend.GetWallet().AmountOf(currency), refused ? 0 : amount) << qPrintable(what);
+        EXPECT_EQ(ShownCoins(), HeldCoins()) << qPrintable(what);
     }
 }
 
