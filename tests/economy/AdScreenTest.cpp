@@ -5,6 +5,7 @@
 #include "economy/ads/IAdsManager.h"
 #include "economy/ads/RewardedAds.h"
 #include "economy/promos/PromoManager.h"
+#include "economy/rewards/RewardWindowView.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/windows/PopUpManager.h"
@@ -63,6 +64,38 @@ TEST_F(AdScreenTest, TheRewardPanelNamesTheCurrencyAndAmountOfItsReward)
         Press("AdsRewadr/claimButton");
         EXPECT_TRUE(AdvanceUntil([this] { return !Find("AdsRewadr"); })) << shown;
         EXPECT_TRUE(given) << shown;
+    }
+}
+
+TEST_F(AdScreenTest, ARewardWindowReportsSuccessOnlyOnceEveryCreditHasSucceeded)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<Rewardpair> rewards;
+        bool backendUp;
+        Wallet credited;
+        bool succeeded;
+    } cases[] = {
+        {"all credited", {{"Coins", 20}, {"Bombs", 2}}, true, {.Coins = 20, .Bombs = 2}, true},
+        {"one refused", {{"Coins", 20}, {"Gems", 1}}, true, {.Coins = 20}, false},
+        {"the backend down", {{"Coins", 20}}, false, {}, false},
+    };
+    for (const auto& [what, rewards, backendUp, credited, succeeded] : cases) {
+        SetWallet({});
+        auto* window = Make<RewardWindowView>("RewardWindow {}");
+        ASSERT_TRUE(window) << what;
+        int successes = 0;
+        window->InitRewardWindow(rewards, [&successes] { ++successes; });
+        ASSERT_TRUE(WaitFor("RewardWindow/claimButton")) << what;
+        if (!backendUp)
+            backend.Stop();
+        Press("RewardWindow/claimButton");
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("RewardWindow"); })) << what;
+        EXPECT_TRUE(AdvanceUntil([&] { return successes > 0; }, 10) == succeeded) << what;
+        EXPECT_EQ(successes, succeeded ? 1 : 0) << what;
+        backend.Start();
+        EXPECT_EQ(backend.GetWallet(), credited) << what;
     }
 }
 
