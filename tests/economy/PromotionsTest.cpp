@@ -453,8 +453,10 @@ TEST_F(PayingWindowTest, TheDailyBonusPaysOnceADayAndTheCoinsShownFollowEveryEnd
     EXPECT_EQ(backend.GetWallet().Coins, 5 + 50);
     EXPECT_EQ(ShownCoins(), HeldCoins()) << "a claim";
 
-    // A watched ad doubles the day's gift.
+    // A watched ad doubles the day's gift, and there is no reward panel to show it.
+    backend.SetConfig("ShowRewardWindow", false);
     Clock().MoveCalendar(24 * kHour);
+    Relaunch();
     OpenDaily();
     ASSERT_TRUE(WaitFor("Daily/x2RewardButton"));
     Press("Daily/x2RewardButton");
