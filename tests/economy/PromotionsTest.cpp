@@ -9,6 +9,7 @@
 #include "platform/desktop/notifications/DesktopNotifications.h"
 #include "support/AnalyticsLog.h"
 #include "support/HouseAdPlayer.h"
+#include "support/Middleman.h"
 #include "support/OnlineTest.h"
 #include "support/RecordingOpener.h"
 
@@ -389,6 +390,41 @@ TEST_F(PayingWindowTest, TheWelcomeBonusIsPaidOnceBeforeItsWindowGoesAndTheQueue
         EXPECT_EQ(backend.GetWallet(), Wallet{.Coins = coins}) << what;
         EXPECT_FALSE(PopUpManager::IsShowing()) << what;
     }
+}
+
+class SlowBackendTest : public PromotionsTest
+{
+protected:
+    SlowBackendTest()
+    {
+        options.backend = middleman.Url();
+        // The game was opened before the middleman was put in its way.
+        Open();
+    }
+
+    Middleman middleman{backend.Url().port()};
+};
+
+TEST_F(SlowBackendTest, TheWelcomeBonusWaitsForItsCreditBeforeItsWindowGoes)
+{
+    LaunchWith({});
+    SetWallet({});
+    PromoManager::ShowWindow({.Id = "Welcome",
+                              .promoType = static_cast<int>(PromoTypes::WelcomeBonus),
+                              .PrefabName = "WelcomeBonus",
+                              .ShowAddBefore = false},
+                             {});
+    Press("WelcomeBonus/collectButton");
+    middleman.SetMode(Middleman::Mode::Slow);
+    // Virtual time runs on while the answer takes its time, and the window stays until it has come.
+    waitsForPendingWork = false;
+    const auto credited = [] { return UserManager::Info().currencies.Coins > 0; };
+    ASSERT_TRUE(AdvanceUntil([&] { return credited() || !Find("WelcomeBonus"); }, 600));
+    EXPECT_TRUE(credited());
+    waitsForPendingWork = true;
+    middleman.SetMode(Middleman::Mode::Pass);
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("WelcomeBonus"); }));
+    EXPECT_EQ(backend.GetWallet().Coins, WelcomeBonusView::DefaultsCointAmount);
 }
 
 TEST_F(PayingWindowTest, AnotherOffersPanelShowsOnlyCoinsThatTheBackendCredited)
