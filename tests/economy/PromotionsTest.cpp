@@ -381,6 +381,7 @@ TEST_F(PayingWindowTest, TheWelcomeBonusIsPaidOnceBeforeItsWindowGoesAndTheQueue
         } else {
             TapAtOnce("WelcomeBonus/collectButton", 3);
         }
+        PressBack();
         ASSERT_TRUE(AdvanceUntil([this] { return !Find("WelcomeBonus"); })) << what;
         EXPECT_EQ(UserManager::Info().currencies.Coins, coins) << what;
         EXPECT_TRUE(WaitFor("SystemMessage", 2)) << what;
