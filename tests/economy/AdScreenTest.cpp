@@ -5,6 +5,7 @@
 #include "economy/ads/IAdsManager.h"
 #include "economy/ads/RewardedAds.h"
 #include "economy/promos/PromoManager.h"
+#include "economy/rewards/RewardWindowView.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/windows/PopUpManager.h"
@@ -47,6 +48,55 @@ TEST_F(AdScreenTest, TheRewardedPopupShowsItsCoinsAndGrantsNothingItself)
     WatchRewardedAd(*this);
     Advance(0.5);
     EXPECT_EQ(backend.GetWallet().Coins, 10);
+}
+
+TEST_F(AdScreenTest, TheRewardPanelNamesTheCurrencyAndAmountOfItsReward)
+{
+    for (const auto& [reward, shown] :
+         {std::pair(Rewardpair{"Coins", 1}, "+1 Coins"), std::pair(Rewardpair{"Coins", 150}, "+150 Coins"),
+          std::pair(Rewardpair{"Shields", 1}, "+1 Shield"), std::pair(Rewardpair{"Shields", 3}, "+3 Shields"),
+          std::pair(Rewardpair{"Cleaners", 2}, "+2 Cleaners"),
+          std::pair(Rewardpair{"Bombs", 1}, "+1 Bomb")}) {
+        bool given = false;
+        ASSERT_TRUE(PromoManager::ShowRewardWindow({reward}, [&given] { given = true; })) << shown;
+        ASSERT_TRUE(WaitFor("AdsRewadr/claimButton")) << shown;
+        EXPECT_EQ(TextOf("AdsRewadr/coinsText"), shown);
+        Press("AdsRewadr/claimButton");
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("AdsRewadr"); })) << shown;
+        EXPECT_TRUE(given) << shown;
+    }
+}
+
+TEST_F(AdScreenTest, ARewardWindowReportsSuccessOnlyOnceEveryCreditHasSucceeded)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<Rewardpair> rewards;
+        bool backendUp;
+        Wallet credited;
+        bool succeeded;
+    } cases[] = {
+        {"all credited", {{"Coins", 20}, {"Bombs", 2}}, true, {.Coins = 20, .Bombs = 2}, true},
+        {"one refused", {{"Coins", 20}, {"Gems", 1}}, true, {.Coins = 20}, false},
+        {"the backend down", {{"Coins", 20}}, false, {}, false},
+    };
+    for (const auto& [what, rewards, backendUp, credited, succeeded] : cases) {
+        SetWallet({});
+        auto* window = Make<RewardWindowView>("RewardWindow {}");
+        ASSERT_TRUE(window) << what;
+        int successes = 0;
+        window->InitRewardWindow(rewards, [&successes] { ++successes; });
+        ASSERT_TRUE(WaitFor("RewardWindow/claimButton")) << what;
+        if (!backendUp)
+            backend.Stop();
+        Press("RewardWindow/claimButton");
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("RewardWindow"); })) << what;
+        EXPECT_TRUE(AdvanceUntil([&] { return successes > 0; }, 10) == succeeded) << what;
+        EXPECT_EQ(successes, succeeded ? 1 : 0) << what;
+        backend.Start();
+        EXPECT_EQ(backend.GetWallet(), credited) << what;
+    }
 }
 
 TEST_F(AdScreenTest, TheSpinnerShowsFromTheStartOfAVideoToItsEnd)

@@ -1,11 +1,15 @@
 #include "backend/account/UserManager.h"
 #include "economy/promos/PromoManager.h"
+#include "economy/rewards/BalanceView.h"
+#include "economy/rewards/GetMoreView.h"
+#include "economy/rewards/WelcomeBonusView.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
 #include "platform/Services.h"
 #include "platform/desktop/notifications/DesktopNotifications.h"
 #include "support/AnalyticsLog.h"
 #include "support/HouseAdPlayer.h"
+#include "support/Middleman.h"
 #include "support/OnlineTest.h"
 #include "support/RecordingOpener.h"
 
@@ -291,6 +295,239 @@ TEST_F(PromotionsTest, RatingAndNotificationsAreAskedForFromTheSecondDayUntilAns
     EXPECT_FALSE(Platform::DesktopNotifications::IsAllowed());
     PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::NotificationPermission), {});
     EXPECT_FALSE(PopUpManager::IsShowing());
+}
+
+// The windows that pay
+
+class PayingWindowTest : public PromotionsTest
+{
+protected:
+    /// Launches with the daily bonus alone, its days giving these coins.
+    void LaunchWithDaily(const std::vector<int>& days)
+    {
+        Engine::Json daily = backend.ReadContent("property-sets/Promos.json")["Daily"];
+        Engine::Json meta = daily["meta"];
+        Engine::Json rewards = Engine::Json::Array();
+        for (const int coins : days)
+            rewards.Append(Engine::Json::Object({{"Coins", coins}}));
+        meta.Set("rewards", rewards);
+        daily.Set("meta", meta);
+        backend.ClearPromotions();
+        backend.SetProperty("Promos", "Daily", daily);
+        LaunchAs(Player::Returning);
+        SetWallet({});
+    }
+
+    static void OpenDaily()
+    {
+        PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::Daily), {});
+    }
+
+    /// Waits for the window to go, and takes the reward panel that it may leave.
+    void AwaitGone(const QString& window)
+    {
+        ASSERT_TRUE(AdvanceUntil([&] { return !Find(window); })) << qPrintable(window);
+        Advance(0.5);
+        if (Find("AdsRewadr/claimButton")) {
+            Press("AdsRewadr/claimButton");
+            ASSERT_TRUE(AdvanceUntil([this] { return !Find("AdsRewadr"); }));
+        }
+    }
+
+    /// Taps the button as often as asked within one frame.
+    void TapAtOnce(const QString& path, int times) const
+    {
+        ASSERT_TRUE(Find(path)) << qPrintable(path);
+        for (int tap = 0; tap < times; ++tap)
+            QMetaObject::invokeMethod(Find(path), "clicked");
+    }
+
+    /// The coins that a balance on screen shows.
+    QString ShownCoins() { return Make<BalanceView>("BalanceView {}")->BalanceText(); }
+    static QString HeldCoins() { return QString::number(UserManager::Info().currencies.Coins); }
+};
+
+TEST_F(PayingWindowTest, TheWelcomeBonusIsPaidOnceBeforeItsWindowGoesAndTheQueueGoesOn)
+{
+    LaunchWith({});
+    const struct
+    {
+        const char* what;
+        std::vector<Rewardpair> rewards;
+        bool doubled;
+        int coins;
+    } cases[] = {
+        {"no reward", {}, false, WelcomeBonusView::DefaultsCointAmount},
+        {"the large bonus", {{"Coins", 1000}}, false, 1000},
+        {"the large bonus doubled", {{"Coins", 1000}}, true, 2000},
+        {"another amount", {{"Shields", 300}}, false, WelcomeBonusView::DefaultsCointAmount},
+    };
+    for (const auto& [what, rewards, doubled, coins] : cases) {
+        SetWallet({});
+        const PromoData promo{.Id = "Welcome",
+                              .promoType = static_cast<int>(PromoTypes::WelcomeBonus),
+                              .PrefabName = "WelcomeBonus",
+                              .ShowAddBefore = false,
+                              .rewards = rewards};
+        PromoManager::ShowWindow(promo, {});
+        PopUpManager::ShowAlert(PopUpType::SystemMessage, "next", false, "Next in the queue");
+        ASSERT_TRUE(WaitFor("WelcomeBonus/collectButton")) << what;
+        Advance(0.3);
+        EXPECT_EQ(TextOf("WelcomeBonus/coinsText"), QString("+%1 Coins").arg(doubled ? coins / 2 : coins))
+            << what;
+        if (doubled) {
+            Press("WelcomeBonus/doubleBonusBtn");
+            WatchRewardedAd(*this);
+        } else {
+            TapAtOnce("WelcomeBonus/collectButton", 3);
+        }
+        PressBack();
+        ASSERT_TRUE(AdvanceUntil([this] { return !Find("WelcomeBonus"); })) << what;
+        EXPECT_EQ(UserManager::Info().currencies.Coins, coins) << what;
+        EXPECT_TRUE(WaitFor("SystemMessage", 2)) << what;
+        EXPECT_TRUE(ShowsText("Next in the queue")) << what;
+        PopUpManager::Close();
+        Advance(2);
+        EXPECT_EQ(backend.GetWallet(), Wallet{.Coins = coins}) << what;
+        EXPECT_FALSE(PopUpManager::IsShowing()) << what;
+    }
+}
+
+class SlowBackendTest : public PromotionsTest
+{
+protected:
+    SlowBackendTest()
+    {
+        options.backend = middleman.Url();
+        // The game was opened before the middleman was put in its way.
+        Open();
+    }
+
+    Middleman middleman{backend.Url().port()};
+};
+
+TEST_F(SlowBackendTest, TheWelcomeBonusWaitsForItsCreditBeforeItsWindowGoes)
+{
+    LaunchWith({});
+    SetWallet({});
+    PromoManager::ShowWindow({.Id = "Welcome",
+                              .promoType = static_cast<int>(PromoTypes::WelcomeBonus),
+                              .PrefabName = "WelcomeBonus",
+                              .ShowAddBefore = false},
+                             {});
+    Press("WelcomeBonus/collectButton");
+    middleman.SetMode(Middleman::Mode::Slow);
+    // Virtual time runs on while the answer takes its time, and the window stays until it has come.
+    waitsForPendingWork = false;
+    const auto credited = [] { return UserManager::Info().currencies.Coins > 0; };
+    ASSERT_TRUE(AdvanceUntil([&] { return credited() || !Find("WelcomeBonus"); }, 600));
+    EXPECT_TRUE(credited());
+    waitsForPendingWork = true;
+    middleman.SetMode(Middleman::Mode::Pass);
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("WelcomeBonus"); }));
+    EXPECT_EQ(backend.GetWallet().Coins, WelcomeBonusView::DefaultsCointAmount);
+}
+
+TEST_F(PayingWindowTest, AnotherOffersPanelShowsOnlyCoinsThatTheBackendCredited)
+{
+    LaunchWith({});
+    using Item = GetMoreView::ItemType;
+    const struct
+    {
+        Item item;
+        CurrencyType currency;
+        bool refused;
+    } cases[] = {
+        {Item::Coins, CurrencyType::Coins, true},
+        {Item::Bombs, CurrencyType::Bombs, true},
+        {Item::Coins, CurrencyType::Coins, false},
+        {Item::Cleaners, CurrencyType::Cleaners, false},
+    };
+    const PromoData promo{.Id = "GetMore",
+                          .promoType = static_cast<int>(PromoTypes::GetMore),
+                          .PrefabName = "GetMore",
+                          .ShowAddBefore = false};
+    for (const auto& [item, currency, refused] : cases) {
+        const QString what = QString("%1, %2").arg(ToString(currency), refused ? "refused" : "credited");
+        SetWallet({});
+        PromoManager::ShowWindow(promo, {});
+        ASSERT_TRUE(WaitFor("GetMore/watchButton")) << qPrintable(what);
+        auto* view = Find<GetMoreView>("GetMore");
+        view->Offer(item);
+        const int amount = view->property("amount").toInt();
+        ASSERT_GT(amount, 0) << qPrintable(what);
+        Press("GetMore/watchButton");
+        if (refused)
+            backend.Stop();
+        WatchRewardedAd(*this);
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("GetMore"); })) << qPrintable(what);
+        Advance(0.5);
+        EXPECT_EQ(Find("AdsRewadr") != nullptr, !refused && item == Item::Coins) << qPrintable(what);
+        if (Find("AdsRewadr"))
+            Press("AdsRewadr/claimButton");
+        Advance(3);
+        backend.Start();
+        EXPECT_EQ(backend.GetWallet().AmountOf(currency), refused ? 0 : amount) << qPrintable(what);
+        EXPECT_EQ(ShownCoins(), HeldCoins()) << qPrintable(what);
+    }
+}
+
+TEST_F(PayingWindowTest, TheDailyBonusPaysOnceADayAndTheCoinsShownFollowEveryEnding)
+{
+    LaunchWithDaily({50, 75});
+
+    OpenDaily();
+    ASSERT_TRUE(WaitFor("Daily/getRewardButton"));
+    backend.Stop();
+    Press("Daily/getRewardButton");
+    Advance(1);
+    backend.Start();
+    SetWallet({.Coins = 5});
+    EXPECT_EQ(ShownCoins(), "5") << "a refused claim";
+    ASSERT_TRUE(Find("Daily/getRewardButton")) << "a refused claim is offered again";
+    TapAtOnce("Daily/getRewardButton", 3);
+    AwaitGone("Daily");
+    EXPECT_EQ(backend.GetWallet().Coins, 5 + 50);
+    EXPECT_EQ(ShownCoins(), HeldCoins()) << "a claim";
+
+    // A watched ad doubles the day's gift, and there is no reward panel to show it.
+    backend.SetConfig("ShowRewardWindow", false);
+    Clock().MoveCalendar(24 * kHour);
+    Relaunch();
+    OpenDaily();
+    ASSERT_TRUE(WaitFor("Daily/x2RewardButton"));
+    Press("Daily/x2RewardButton");
+    WatchRewardedAd(*this);
+    AwaitGone("Daily");
+    EXPECT_EQ(backend.GetWallet().Coins, 5 + 50 + 150);
+    EXPECT_EQ(ShownCoins(), HeldCoins()) << "a doubled claim";
+
+    // The third day in a row is beyond the list of days.
+    Clock().MoveCalendar(24 * kHour);
+    OpenDaily();
+    ASSERT_TRUE(WaitFor("Daily/getRewardButton"));
+    Press("Daily/getRewardButton");
+    AwaitGone("Daily");
+    const int coins = backend.GetWallet().Coins;
+    EXPECT_GT(coins, 5 + 200);
+    EXPECT_EQ(ShownCoins(), HeldCoins()) << "a day beyond the list";
+
+    OpenDaily();
+    Press("Daily/closeWindowButton");
+    AwaitGone("Daily");
+    EXPECT_EQ(backend.GetWallet().Coins, coins) << "claimed already today";
+}
+
+TEST_F(PayingWindowTest, ADailyBonusWithoutDaysOnlyCloses)
+{
+    LaunchWithDaily({});
+    OpenDaily();
+    ASSERT_TRUE(WaitFor("Daily"));
+    EXPECT_FALSE(Find("Daily/getRewardButton"));
+    Press("Daily/closeWindowButton");
+    AwaitGone("Daily");
+    EXPECT_EQ(backend.GetWallet(), Wallet());
+    EXPECT_EQ(ShownCoins(), "0");
 }
 
 } // namespace

@@ -137,4 +137,42 @@ TEST_F(LinksTest, OnlyALinkToAPromotionWithARewardPays)
     EXPECT_EQ(UserManager::Info().currencies.Coins, kStartingCoins + 150);
 }
 
+TEST_F(LinksTest, ALinksRewardIsPaidOnceAlsoWhenTheRewardPanelIsBusyOrMissing)
+{
+    backend.SetConfig("ShowRewardWindow", true);
+    for (const QString id : {"free", "busy", "missing"})
+        backend.SetRemoteValue(id, Engine::ToJson(PromoData{.Id = id, .rewards = {{"Coins", 40}}}));
+    ASSERT_EQ(CoinsAfterOpening(options.dataFolder, {}), kStartingCoins);
+    const auto open = [this](const QString& id) {
+        PromoManager::CheckLink("https://example.com/?type=promo&id=" + id);
+        Advance(0.5);
+    };
+    const auto claimPanel = [this] {
+        Press("AdsRewadr/claimButton");
+        ASSERT_TRUE(AdvanceUntil([this] { return !Find("AdsRewadr"); }));
+    };
+
+    open("free");
+    ASSERT_TRUE(Find("AdsRewadr"));
+    EXPECT_EQ(TextOf("AdsRewadr/coinsText"), "+40 Coins");
+    claimPanel();
+    EXPECT_EQ(backend.GetWallet().Coins, kStartingCoins + 40) << "with the panel";
+
+    // A panel that grants nothing itself is on screen.
+    ASSERT_TRUE(PromoManager::ShowRewardWindow({{"Coins", 1}}, {}));
+    open("busy");
+    EXPECT_EQ(backend.GetWallet().Coins, kStartingCoins + 80) << "the panel busy";
+    claimPanel();
+
+    AddTemplate("AdsRewadr", "Item {}");
+    open("missing");
+    EXPECT_FALSE(Find("AdsRewadr"));
+    EXPECT_EQ(backend.GetWallet().Coins, kStartingCoins + 120) << "the panel missing";
+
+    open("busy");
+    Advance(1);
+    EXPECT_EQ(backend.GetWallet().Coins, kStartingCoins + 120) << "a link opened again";
+    EXPECT_EQ(UserManager::Info().currencies.Coins, kStartingCoins + 120);
+}
+
 } // namespace

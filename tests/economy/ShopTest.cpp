@@ -1,5 +1,6 @@
 // Spending coins and earning boosters: the booster windows, the album offer and the shop.
 #include "backend/account/UserManager.h"
+#include "economy/ads/AdsSettings.h"
 #include "economy/shop/AlbumPurchaseView.h"
 #include "engine/time/Time.h"
 #include "framework/windows/PopUpManager.h"
@@ -205,6 +206,48 @@ TEST_F(BoosterWindowTest, WithTheBackendDownTheWindowGoesAndNothingIsSpent)
     EXPECT_EQ(UserManager::Info().currencies.Coins, 1000);
     backend.Start();
     EXPECT_EQ(backend.GetWallet().Coins, 1000);
+}
+
+TEST_F(BoosterWindowTest, AMilestoneGiftIsGivenOnceAndAVideoPaysAtLeastThePlainGift)
+{
+    // A multiplier that is no number must not make the video worth less than no video.
+    Tessaly::Ads::AdsSettings ads = Tessaly::Ads::AdsManagerConfig::Instance().Value();
+    for (Tessaly::Ads::AdsPlaceRewarded& place : ads.adsPlacesRewarded) {
+        if (place.Name == "LevelProgressReward")
+            place.Reward = "x2";
+    }
+    Tessaly::Ads::AdsManagerConfig::Instance().SetValue(ads);
+    Play({});
+    const auto offer = [](const QVariant& step) {
+        PopUpManager::ShowAlert(PopUpType::LevelProgressReward, "LevelProgressReward", true, " ", 0, {}, {},
+                                step);
+    };
+
+    // The shipped gifts: 10 coins, a shield, a cleaner, a bomb and 30 coins.
+    offer(0);
+    ASSERT_TRUE(WaitFor("LevelProgressReward/watchButton"));
+    EXPECT_EQ(TextOf("LevelProgressReward/watchButton"), "Watch a video, collect ×1");
+    Press("LevelProgressReward/watchButton");
+    WatchRewardedAd(*this);
+    ASSERT_TRUE(AdvanceUntil([this] { return !Find("LevelProgressReward"); }));
+    EXPECT_EQ(backend.GetWallet(), Wallet{.Coins = 10});
+
+    offer(1);
+    ASSERT_TRUE(WaitFor("LevelProgressReward/cancelButton"));
+    PressAtOnce("LevelProgressReward/cancelButton");
+    PressAtOnce("LevelProgressReward/cancelButton");
+    PressAtOnce("LevelProgressReward/watchButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return !Find("LevelProgressReward"); }));
+    EXPECT_EQ(backend.GetWallet(), (Wallet{.Coins = 10, .Shields = 1}));
+    ExpectWalletsEqual();
+
+    for (const QVariant& step : {QVariant(5), QVariant(-1), QVariant("first"), QVariant()}) {
+        offer(step);
+        Advance(0.5);
+        EXPECT_FALSE(Find("LevelProgressReward")) << qPrintable(step.toString());
+        EXPECT_FALSE(PopUpManager::IsShowing()) << qPrintable(step.toString());
+    }
+    EXPECT_EQ(backend.GetWallet(), (Wallet{.Coins = 10, .Shields = 1}));
 }
 
 class LobbyShopTest : public OnlineTest
