@@ -30,11 +30,29 @@ Pressable {
             ColorAnimation { duration: Theme.quick }
         }
 
+        // One icon in each colour, crossfading as the pill's colour turns, so that neither is ever lost
+        // against a half-turned pill.
         Icon {
             anchors.centerIn: parent
             name: button.iconName
             size: 21
-            color: button.on ? Theme.inkOnFill : Theme.action
+            color: Theme.action
+            opacity: button.on ? 0 : 1
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.quick }
+            }
+        }
+        Icon {
+            anchors.centerIn: parent
+            name: button.iconName
+            size: 21
+            color: Theme.inkOnFill
+            opacity: button.on ? 1 : 0
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.quick }
+            }
         }
     }
     Label {
