@@ -15,7 +15,7 @@ constexpr const char* kCatalogue = R"({
       {"id": 101, "width": 30, "height": 40, "colors": 6, "hidden": true},
       {"id": 102, "width": 30, "height": 30, "colors": 6, "forAd": true},
       {"id": 103, "width": 30, "height": 30, "colors": 6, "forAd": true}]},
-    {"id": 2, "name": "On sale", "price": 301, "discount": {"price": 120, "endsAfterHours": 2},
+    {"id": 2, "name": "On sale", "price": 301, "new": true, "discount": {"price": 120, "endsAfterHours": 2},
      "patterns": [{"id": 201, "width": 30, "height": 30, "colors": 6}]},
     {"id": 3, "name": "For ads", "price": 300, "adsToUnlock": 2,
      "patterns": [{"id": 301, "width": 30, "height": 30, "colors": 6}]}],

@@ -150,7 +150,10 @@ TEST_F(ServerEconomy, AdsUnlockOnlyWhatIsOfferedForThem)
     EXPECT_EQ(player.Account("/scriptData/albumsParts/0"),
               Json({{"_id", 3}, {"pieces", 1}, {"lastWatched", now.load()}}));
     EXPECT_EQ(player.Event("AdsForAlbumWatched", album)["/scriptData/Success"], true);
+    // A new album that asks for no ads is not given away for one.
+    const Json before = player.Account();
     EXPECT_EQ(player.Event("AdsForAlbumWatched", {{"albumId", 2}}).Error(), "NotForAds");
+    EXPECT_EQ(player.Account(), before);
 
     const Json pattern = {{"albumId", 103}, {"adsNeeded", 2}};
     EXPECT_EQ(player.Event("WatchAdsForPattern", pattern)["/scriptData"], Json({{"amount", 1}}));

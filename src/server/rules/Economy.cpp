@@ -106,8 +106,8 @@ void Economy::UnlockPattern(int albumId, int patternId)
 AdProgress Economy::WatchAdForAlbum(int albumId)
 {
     const Album& album = KnownAlbum(albumId);
-    // The album-for-an-ad promotion offers any new album.
-    if (album.adsToUnlock == 0 && !album.isNew)
+    // Being new is not enough: an album without an ad count would be unlocked by its first ad.
+    if (album.adsToUnlock == 0)
         throw NotForAds("Album", albumId);
     AlbumAds& ads = _player.albumAds[albumId];
     ads.lastWatched = _now;
