@@ -97,10 +97,6 @@
         <translation>Video ansehen (%1)</translation>
     </message>
     <message>
-        <source>Watch a video</source>
-        <translation>Video ansehen</translation>
-    </message>
-    <message>
         <source>Buy for %1</source>
         <translation>Für %1 kaufen</translation>
     </message>

@@ -97,10 +97,6 @@
         <translation>Ver un vídeo (%1)</translation>
     </message>
     <message>
-        <source>Watch a video</source>
-        <translation>Ver un vídeo</translation>
-    </message>
-    <message>
         <source>Buy for %1</source>
         <translation>Comprar por %1</translation>
     </message>

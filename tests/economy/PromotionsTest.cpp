@@ -273,6 +273,28 @@ TEST_F(PromotionsTest, ThreeAdsWithAWaitBetweenThemUnlockTheNewAlbum)
     EXPECT_THAT(UserManager::Info().scriptData.albumsOwned, Contains(6));
 }
 
+TEST_F(PromotionsTest, ANewAlbumThatAsksForNoAdsIsOfferedForCoinsAlone)
+{
+    Engine::Json catalogue = backend.ReadContent("catalogue.json");
+    Engine::Json albums = Engine::Json::Array();
+    for (Engine::Json album : catalogue["albums"].Items()) {
+        if (album["id"].ToInt() == 6)
+            album.Set("adsToUnlock", 0);
+        albums.Append(album);
+    }
+    catalogue.Set("albums", albums);
+    backend.WriteContent("catalogue.json", catalogue.Dump());
+    // The backend reads its catalogue as it starts.
+    backend.Stop();
+    backend.Start();
+    LaunchAs(Player::Returning);
+    Advance(1);
+    PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::AlbumByAdd), {});
+    ASSERT_TRUE(WaitFor("AlbumByAdPromo/buyButton"));
+    EXPECT_EQ(TextOf("AlbumByAdPromo/title"), "Under the Sea");
+    EXPECT_FALSE(Find("AlbumByAdPromo/watchButton"));
+}
+
 TEST_F(PromotionsTest, RatingAndNotificationsAreAskedForFromTheSecondDayUntilAnswered)
 {
     LaunchAs(Player::Returning);

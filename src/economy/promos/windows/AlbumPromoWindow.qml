@@ -96,10 +96,11 @@ PromoView {
         }
         RewardedButton {
             Layout.fillWidth: true
-            visible: view.offersAds && !view.owned
+            // Only an album with a count of ads to watch can be unlocked by them.
+            visible: view.offersAds && view.adsAvailable && !view.owned
             adsActionType: AdsManagerStich.AlbumBuy
             hasTimer: true
-            text: view.adsAvailable ? qsTr("Watch a video (%1)").arg(view.adAmountText) : qsTr("Watch a video")
+            text: qsTr("Watch a video (%1)").arg(view.adAmountText)
 
             onSuccess: view.WatchAd()
         }
