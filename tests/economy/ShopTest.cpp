@@ -312,6 +312,27 @@ TEST_F(LobbyShopTest, ALockedPatternOffersItsAlbumWhichIsBoughtOnceTheBackendAgr
     EXPECT_FALSE(Find("AlbumBuyConfirm"));
 }
 
+TEST_F(LobbyShopTest, TheOfferShowsItsPictureCutToItsFrameAndNeverStretched)
+{
+    Go("In Bloom");
+    // A tall picture, a square one and a wide one.
+    for (const char* pattern : {"pattern301", "pattern303", "pattern304"}) {
+        SCOPED_TRACE(pattern);
+        Go(pattern);
+        const QQuickItem* preview = Find("AlbumBuyConfirm/preview");
+        ASSERT_TRUE(preview);
+        const QSize texels = preview->property("texels").toSize();
+        const QSizeF shown(preview->property("shownWidth").toInt(), preview->property("shownHeight").toInt());
+        ASSERT_FALSE(texels.isEmpty());
+        EXPECT_TRUE(shown.width() == texels.width() || shown.height() == texels.height());
+        EXPECT_LE(shown.width(), texels.width());
+        EXPECT_LE(shown.height(), texels.height());
+        // Within the rounding of one texel.
+        EXPECT_NEAR(shown.width() / shown.height(), preview->width() / preview->height(), 1 / shown.height());
+        Go("AlbumBuyConfirm/closeButton");
+    }
+}
+
 TEST_F(LobbyShopTest, ADiscountCountsDownAndTheEndedOneShowsThePriceThatWillBeCharged)
 {
     Go("Sweet Shop");

@@ -1,3 +1,4 @@
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Stage.h"
 #include "engine/time/Time.h"
 #include "framework/pools/ClassicObjectPool.h"
@@ -146,6 +147,52 @@ TEST_F(ComponentsTest, SmallComponentsActOnTheirItems)
     const QImage screen = Screenshot();
     EXPECT_LT(screen.pixelColor(200, 405).red(), 20);
     EXPECT_GT(screen.pixelColor(200, 595).red(), 235);
+}
+
+TEST_F(ComponentsTest, ACoverPictureFillsItsItemEvenlyAndCutsItsLongerSideEqually)
+{
+    // Four stripes across the picture, from its top down or from its left across.
+    const Engine::Color32 stripes[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const auto striped = [&](QSize size, Qt::Orientation along) {
+        const Engine::TexturePtr texture = Engine::Texture::Make(size.width(), size.height());
+        for (int x = 0; x < size.width(); ++x) {
+            // Texture rows count up from the bottom.
+            for (int y = 0; y < size.height(); ++y)
+                texture->SetPixel(x, y, stripes[along == Qt::Vertical ? size.height() - 1 - y : x]);
+        }
+        texture->Apply();
+        return texture;
+    };
+    const struct
+    {
+        const char* what;
+        QSize texels;
+        Qt::Orientation along;
+        QSize item;
+        std::vector<std::pair<QPointF, int>> seen;
+    } cases[] = {
+        {"a tall picture in a square", {2, 4}, Qt::Vertical, {100, 100}, {{{50, 12}, 1}, {{50, 88}, 2}}},
+        {"a wide picture in a square", {4, 2}, Qt::Horizontal, {100, 100}, {{{12, 50}, 1}, {{88, 50}, 2}}},
+        {"a square picture in a wide item", {4, 4}, Qt::Vertical, {100, 50}, {{{50, 12}, 1}, {{50, 38}, 2}}},
+        {"a picture in an item of its shape",
+         {2, 4},
+         Qt::Vertical,
+         {50, 100},
+         {{{25, 12}, 0}, {{25, 88}, 3}}},
+    };
+    for (const auto& [what, texels, along, size, seen] : cases) {
+        QQuickItem* item =
+            Make(QString("CoverPicture { width: %1; height: %2 }").arg(size.width()).arg(size.height()));
+        const Engine::TexturePtr texture = striped(texels, along);
+        item->setProperty("texture", QVariant::fromValue(texture.get()));
+        const QImage screen = Screenshot();
+        for (const auto& [point, stripe] : seen) {
+            EXPECT_EQ(screen.pixelColor(item->mapToScene(point).toPoint()), stripes[stripe].ToQColor())
+                << what << " at " << point.x() << ", " << point.y();
+        }
+        Engine::Destroy(item);
+    }
 }
 
 TEST_F(ComponentsTest, APanelTakesTheBackKeyAndClosesOnce)

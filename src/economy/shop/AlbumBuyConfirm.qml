@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Brimlow.Economy
-import Brimlow.Engine
 import Brimlow.Framework
 import Brimlow.Game
 import Brimlow.Kit
@@ -34,7 +33,8 @@ AlbumPurchaseView {
                 clip: true
 
                 Art { anchors.centerIn: parent; visible: view.hidden; name: "mystery"; size: 112 }
-                TextureView {
+                CoverPicture {
+                    objectName: "preview"
                     anchors.fill: parent
                     anchors.margins: 6
                     visible: !view.hidden
