@@ -1,8 +1,12 @@
 // Spending coins and earning boosters: the booster windows, the album offer and the shop.
 #include "backend/account/UserManager.h"
+#include "backend/config/GeneralGameConfig.h"
 #include "economy/ads/AdsSettings.h"
+#include "economy/ads/IAdsManager.h"
+#include "economy/promos/PromoManager.h"
 #include "economy/shop/AlbumPurchaseView.h"
 #include "engine/time/Time.h"
+#include "framework/services/ServiceLocator.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
 #include "support/AnalyticsLog.h"
@@ -333,6 +337,23 @@ TEST_F(LobbyShopTest, TheOfferShowsItsPictureCutToItsFrameAndNeverStretched)
     }
 }
 
+TEST_F(LobbyShopTest, TheBoosterOffersAndTheSectionButtonsFollowTheConfiguration)
+{
+    for (const bool boosterShop : {false, true}) {
+        SCOPED_TRACE(boosterShop);
+        GeneralConfig config = GeneralGameConfig::Instance().Value();
+        config.ShowBoosterShop = boosterShop;
+        GeneralGameConfig::Instance().SetValue(config);
+        Go("btnBalance");
+        ASSERT_TRUE(Find("Shop/freeCoinsButton"));
+        EXPECT_EQ(Find("Shop/boostersSection") != nullptr, boosterShop);
+        EXPECT_EQ(Find("Shop/coinsSection") != nullptr, boosterShop);
+        EXPECT_EQ(Find("Shop/boosterOffer0") != nullptr, boosterShop);
+        Go("Shop/closeButton");
+        EXPECT_FALSE(Find("Shop"));
+    }
+}
+
 TEST_F(LobbyShopTest, ADiscountCountsDownAndTheEndedOneShowsThePriceThatWillBeCharged)
 {
     Go("Sweet Shop");
@@ -443,6 +464,58 @@ TEST_F(LobbyShopTest, LeavingTheShopTellsWhetherItsBoostersWereSeen)
     Go("Shop/closeButton");
     EXPECT_EQ(CountEvents("firebase", "fb_coins_shop_chancel"), 3);
     EXPECT_EQ(CountEvents("facebook", "fb_coins_shop_chancel"), 3);
+}
+
+/// The shop has a banner place of its own, which the shipped configuration leaves without a banner.
+class ShopBannerTest : public OnlineTest
+{
+protected:
+    void LaunchWithShopBanner(bool enabled)
+    {
+        Tessaly::Ads::AdsSettings ads = Tessaly::Ads::AdsManagerConfig::Instance().Value();
+        for (Tessaly::Ads::AdsPlaceBanner& place : ads.adsPlacesBanner) {
+            if (place.Name == "Shop")
+                place.Enabled = enabled;
+        }
+        Tessaly::Ads::AdsManagerConfig::Instance().SetValue(ads);
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        PromoManager::CheckPlacement("Lobby");
+        PromoManager::CheckPlacement("AlbumClose");
+        PromoManager::CheckPlacement("Lobby");
+        ASSERT_TRUE(AdvanceUntil([] { return Ads().IsBannerShowed(); }));
+        ASSERT_EQ(Ads().GetCurrentBannerAdsPlace(), "AlbumClose");
+    }
+
+    /// The banner while the shop is open, and after it has closed.
+    std::pair<QString, QString> BannersOfTheShop()
+    {
+        Press("btnBalance");
+        Advance(1);
+        const QString inShop = Ads().IsBannerShowed() ? Ads().GetCurrentBannerAdsPlace() : QString();
+        Press("Shop/closeButton");
+        Advance(1);
+        EXPECT_FALSE(Find("Shop"));
+        return {inShop, Ads().IsBannerShowed() ? Ads().GetCurrentBannerAdsPlace() : QString()};
+    }
+
+    static Tessaly::Ads::IAdsManager& Ads()
+    {
+        return *Tessaly::ServiceLocator::Get<Tessaly::Ads::IAdsManager>();
+    }
+};
+
+TEST_F(ShopBannerTest, TheShopsBannerTakesTheLobbysPlaceUntilTheShopCloses)
+{
+    LaunchWithShopBanner(true);
+    EXPECT_EQ(BannersOfTheShop(), std::pair(QString("Shop"), QString("AlbumClose")));
+    EXPECT_TRUE(Find("BannerAd"));
+}
+
+TEST_F(ShopBannerTest, AShopWithoutABannerHidesTheLobbysUntilItCloses)
+{
+    LaunchWithShopBanner(false);
+    EXPECT_EQ(BannersOfTheShop(), std::pair(QString(), QString("Lobby")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Brimlow.Backend
 import Brimlow.Economy
 import Brimlow.Framework
 import Brimlow.Game
@@ -21,6 +22,11 @@ ShopView {
 
     OpenPopUp { id: windows }
     ShopAnalytics { shopContent: scroll; boostersShopY: boostersSection.y / 2 }
+    // Without a booster shop the section buttons have nothing to choose between.
+    SetActiveOnGSEvent { objectsToSetActive: [sectionButtons, boostersSection] }
+    // It goes as soon as the shop starts to close: going after the shop, it would take down the banner that
+    // the placement from before the shop brings back.
+    BannerAdPlacer { visible: view.open; adPlacementID: "Shop" }
     WindowFrame {
         title: qsTr("Shop")
         artName: "basket"
@@ -39,6 +45,8 @@ ShopView {
             BalancePill { visible: view.coinsBooster === 1; currencyType: CurrencyType.Bombs; artName: "bomb" }
         }
         RowLayout {
+            id: sectionButtons
+
             Layout.fillWidth: true
             spacing: Theme.smallGap
 
