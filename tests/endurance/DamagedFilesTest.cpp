@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
@@ -177,6 +178,34 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfFile, DamagedFiles,
                          testing::Values(Damage::Empty, Damage::CutShort, Damage::Garbage,
                                          Damage::DeeplyNested, Damage::WrongShape),
                          NameOf);
+
+using DamagedAgain = OnlineTest;
+
+/// A file that is damaged run after run keeps each damaged copy beside it, and is written afresh.
+TEST_F(DamagedAgain, KeepsEachDamagedCopy)
+{
+    backend.ClearPromotions();
+    LaunchAs(Player::Returning);
+    Quit();
+    const QList<QByteArray> damages{R"({"first)", "[2]"};
+    for (const QString kind : {"save.json", "preferences.json", "PatternsData/Structure.json"}) {
+        SCOPED_TRACE(kind.toStdString());
+        const QString path = options.dataFolder + '/' + kind;
+        for (const QByteArray& damage : damages) {
+            ASSERT_TRUE(Engine::Files::Write(path, damage));
+            ASSERT_NO_FATAL_FAILURE(Relaunch());
+            Advance(2);
+            Quit();
+        }
+        QList<QByteArray> kept;
+        for (const QString& copy : Engine::Files::SetAsideCopies(path))
+            kept.push_back(Engine::Files::Read(copy).value_or(""));
+        EXPECT_EQ(kept, damages);
+        EXPECT_EQ(console.Count(path + " is damaged"), damages.size());
+        const std::optional<Engine::Json> written = Engine::Json::Parse(Engine::Files::Read(path).value_or(""));
+        EXPECT_TRUE(written && written->IsObject()) << "The file is not written again";
+    }
+}
 
 using FailingWrites = OnlineTest;
 
