@@ -1,3 +1,4 @@
+#include "backend/client/GSServer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
@@ -256,6 +257,21 @@ TEST_F(ImportTest, ADoubleTapPaysOnceAndThePatternComesThoughTheWindowWasClosed)
     EXPECT_EQ(QuartersOf(OpenedPattern()), "RGBY");
     EXPECT_EQ(backend.GetWallet().Coins, kCoins - kPrice);
     EXPECT_EQ(MenuController::instance->GetImportedPatterns().size(), 1u);
+}
+
+TEST_F(ImportTest, TheBackendKeepsTheDataOfAnImportedPatternButOfNoMadeUpOne)
+{
+    OpenWindow();
+    Pick(Png(Quarters({40, 40})));
+    Press("useImageButton");
+    ASSERT_FALSE(OpenedPattern().isNull());
+    const PatternData data = *MenuController::instance->CurrentPatternData;
+    const int wallets = console.Count(R"({"Coins":)");
+    GSServer::SendPatternData(data, MenuController::instance->CurrentMeta->PatternId);
+    EXPECT_TRUE(AdvanceUntil([&] { return console.Count(R"({"Coins":)") == wallets + 1; }));
+    GSServer::SendPatternData(data, 99);
+    EXPECT_TRUE(AdvanceUntil([this] { return console.Count("UnknownPattern") == 1; }));
+    EXPECT_EQ(console.Count(R"({"Coins":)"), wallets + 1);
 }
 
 TEST_F(ImportTest, WithoutTheCoinsNothingIsMadeAndTheWindowStaysUsable)
