@@ -219,10 +219,15 @@ TEST_F(ImportTest, AFileThatIsOfNoUseGetsAMessageAndCostsNothing)
     const QByteArray jpeg = PhoneJpeg(Quarters({600, 800}));
     QByteArray huge = jpeg;
     huge.replace(huge.indexOf("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01");
+    // A little file that claims to be large, which the decoder would fill in grey.
+    QByteArray boasting = PhoneJpeg(Quarters({16, 16}));
+    boasting.replace(boasting.indexOf("\xFF\xC0") + 5, 4, "\x36\xB0\x36\xB0");
     const QByteArray png = Png(Quarters({600, 800}));
     const std::pair<QByteArray, QString> cases[] = {
         {"Dear diary", "This file is not a picture that can be opened"},
         {jpeg.left(jpeg.size() / 2), "This picture is damaged or incomplete"},
+        {jpeg.left(jpeg.size() / 2) + "\xFF\xD9", "This picture is damaged or incomplete"},
+        {boasting, "This picture is damaged or incomplete"},
         {Png(Quarters({1, 4})), "This picture is too narrow to stitch"},
         {png.left(png.size() / 2), "This picture is damaged or incomplete"},
         {Png(Quarters({3000, 4})), "This picture is too narrow to stitch"},
