@@ -203,7 +203,8 @@ TEST_F(DamagedAgain, KeepsEachDamagedCopy)
             kept.push_back(Engine::Files::Read(copy).value_or(""));
         EXPECT_EQ(kept, damages);
         EXPECT_EQ(console.Count(path + " is damaged"), damages.size());
-        const std::optional<Engine::Json> written = Engine::Json::Parse(Engine::Files::Read(path).value_or(""));
+        const std::optional<Engine::Json> written =
+            Engine::Json::Parse(Engine::Files::Read(path).value_or(""));
         EXPECT_TRUE(written && written->IsObject()) << "The file is not written again";
     }
 }
@@ -274,7 +275,8 @@ TEST_F(DamagedRecords, ACatalogueThatCannotBeReadCostsNoPatternItsTimeOrLastOpen
         const PatternMetaPtr known = MenuController::instance->GetPatternMeta(kStrawberry);
         ASSERT_TRUE(known);
         for (const PatternMeta& meta :
-             {*known, WorkFileWork::LoadFile<PatternMeta>(folder, PatternFiles::kMeta).value_or(PatternMeta())}) {
+             {*known,
+              WorkFileWork::LoadFile<PatternMeta>(folder, PatternFiles::kMeta).value_or(PatternMeta())}) {
             EXPECT_EQ(meta.timeSpendInPattern, played.timeSpendInPattern);
             EXPECT_EQ(meta.LastModified, played.LastModified);
             EXPECT_EQ(meta.PatternState, PatternStates::InProgress);

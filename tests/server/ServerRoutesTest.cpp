@@ -205,8 +205,8 @@ TEST_F(ServerRoutes, PatternDataIsKeptOnlyForAPatternOfThePlayersAndWithinARoom)
     EXPECT_LT(stored(), full + large);
     // The room is each player's own.
     Client other = NewClient("device-of-another");
-    EXPECT_EQ(other.Event("savePatternData", {{"patternId", 100006}, {"patternData", {{"Width", 1}}}}).Error(),
-              "");
+    EXPECT_EQ(
+        other.Event("savePatternData", {{"patternId", 100006}, {"patternData", {{"Width", 1}}}}).Error(), "");
 }
 
 TEST_F(ServerRoutes, AShortLinkResolvesToItsLongOne)

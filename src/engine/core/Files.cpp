@@ -85,7 +85,8 @@ bool SetAside(const QString& path)
         for (std::size_t drop = 0; drop + kSetAsideCopies < copies.size(); ++drop)
             QFile::remove(copies[drop].second);
     }
-    Console::Warning(path + " is damaged and " + (moved ? "was set aside as " + copy : "could not be set aside"));
+    Console::Warning(path + " is damaged and " +
+                     (moved ? "was set aside as " + copy : "could not be set aside"));
     return moved;
 }
 

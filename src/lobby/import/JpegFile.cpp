@@ -1,10 +1,11 @@
 #include "lobby/import/JpegFile.h"
 
-// The only file that calls the JPEG library.
+// The only file that calls the JPEG library, whose header needs stdio's before it.
+// clang-format off
 #include <cstdio>
 #include <jpeglib.h>
-
 #include <jerror.h>
+// clang-format on
 
 #include <csetjmp>
 #include <vector>

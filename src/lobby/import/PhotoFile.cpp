@@ -64,7 +64,8 @@ QImage ReadJpeg(QImageReader& reader, const QByteArray& bytes)
 QImage ReadOther(QImageReader& reader)
 {
     const QSize size = reader.size();
-    const QSize wanted = std::max(size.width(), size.height()) > PhotoFile::kLongerSide ? FittedSize(size) : size;
+    const QSize wanted =
+        std::max(size.width(), size.height()) > PhotoFile::kLongerSide ? FittedSize(size) : size;
     reader.setAutoTransform(true);
     if (wanted != size)
         reader.setScaledSize(wanted);

@@ -196,7 +196,8 @@ PatternHistoryPtr PatternLibrary::GetHistoryData(int id)
     if (PatternHistoryPtr cached = _historyDictionary.value(id))
         return cached;
     const QString folder = WorkFileWork::PatternFolder(id);
-    const bool stored = QFileInfo(WorkFileWork::GetFullPath(folder, PatternFiles::kHistory, ".json")).size() > 0;
+    const bool stored =
+        QFileInfo(WorkFileWork::GetFullPath(folder, PatternFiles::kHistory, ".json")).size() > 0;
     PatternHistoryPtr history = CachedOrRead(_historyDictionary, id, PatternFiles::kHistory);
     const PatternMetaPtr meta = GetPatternMeta(id);
     if (!stored || !meta)

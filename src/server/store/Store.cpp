@@ -190,9 +190,9 @@ void Store::SavePatternData(const std::string& playerId, int patternId, const st
 
 std::int64_t Store::PatternDataBytes(const std::string& playerId, int exceptPatternId)
 {
-    const auto bytes = FirstValue(_database.Run(
-        "SELECT COALESCE(SUM(LENGTH(CAST(data AS BLOB))), 0) FROM pattern_data WHERE player = ? AND pattern != ?",
-        {playerId, exceptPatternId}));
+    const auto bytes = FirstValue(_database.Run("SELECT COALESCE(SUM(LENGTH(CAST(data AS BLOB))), 0) FROM "
+                                                "pattern_data WHERE player = ? AND pattern != ?",
+                                                {playerId, exceptPatternId}));
     return std::stoll(bytes.value_or("0"));
 }
 
