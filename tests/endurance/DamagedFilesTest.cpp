@@ -1,4 +1,5 @@
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using Tessaly::Stitch::UI::MenuController;
+namespace PatternFiles = Tessaly::Stitch::UI::PatternFiles;
 
 constexpr int kStrawberry = 101;
 constexpr int kDuckling = 102;
@@ -177,6 +179,114 @@ INSTANTIATE_TEST_SUITE_P(EachKindOfFile, DamagedFiles,
                          testing::Values(Damage::Empty, Damage::CutShort, Damage::Garbage,
                                          Damage::DeeplyNested, Damage::WrongShape),
                          NameOf);
+
+using DamagedAgain = OnlineTest;
+
+/// A file that is damaged run after run keeps each damaged copy beside it, and is written afresh.
+TEST_F(DamagedAgain, KeepsEachDamagedCopy)
+{
+    backend.ClearPromotions();
+    LaunchAs(Player::Returning);
+    Quit();
+    const QList<QByteArray> damages{R"({"first)", "[2]"};
+    for (const QString kind : {"save.json", "preferences.json", "PatternsData/Structure.json"}) {
+        SCOPED_TRACE(kind.toStdString());
+        const QString path = options.dataFolder + '/' + kind;
+        for (const QByteArray& damage : damages) {
+            ASSERT_TRUE(Engine::Files::Write(path, damage));
+            ASSERT_NO_FATAL_FAILURE(Relaunch());
+            Advance(2);
+            Quit();
+        }
+        QList<QByteArray> kept;
+        for (const QString& copy : Engine::Files::SetAsideCopies(path))
+            kept.push_back(Engine::Files::Read(copy).value_or(""));
+        EXPECT_EQ(kept, damages);
+        EXPECT_EQ(console.Count(path + " is damaged"), damages.size());
+        const std::optional<Engine::Json> written =
+            Engine::Json::Parse(Engine::Files::Read(path).value_or(""));
+        EXPECT_TRUE(written && written->IsObject()) << "The file is not written again";
+    }
+}
+
+/// A player with one picture under way, whose records are damaged in ways that parse.
+class DamagedRecords : public OnlineTest
+{
+protected:
+    void Play()
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        Press("First Stitches");
+        Press("InsideAlbum/pattern101");
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        BoardPlayer(*this).StitchPattern(25);
+        Advance(3);
+        PressBack();
+        Press("SystemMessage/confirmBTN");
+        ASSERT_TRUE(WaitFor("Lobby"));
+        Quit();
+    }
+
+    void Damage(const QString& name, const QByteArray& text) const
+    {
+        ASSERT_TRUE(WorkFileWork::WriteFile(QString::fromUtf8(text), folder, name));
+    }
+
+    QByteArray LastSetAside(const QString& name) const
+    {
+        const QStringList copies =
+            Engine::Files::SetAsideCopies(WorkFileWork::GetFullPath(folder, name, ".json"));
+        return copies.isEmpty() ? QByteArray() : Engine::Files::Read(copies.last()).value_or("");
+    }
+
+    const QString folder = WorkFileWork::PatternFolder(kStrawberry);
+};
+
+TEST_F(DamagedRecords, AHistoryThatDoesNotFitItsPatternIsSetAsideForOneInCellOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    for (const QByteArray damage : {R"({"0":[[{}]]})", R"({"cellsOrder":[5,3,4],"counter":6})"}) {
+        SCOPED_TRACE(damage.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Damage(PatternFiles::kHistory, damage));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        const PatternHistoryPtr history = MenuController::instance->GetHistoryData(kStrawberry);
+        const PatternMetaPtr meta = MenuController::instance->GetPatternMeta(kStrawberry);
+        ASSERT_TRUE(history && meta);
+        const PatternHistory fresh(meta->Width, meta->Height);
+        EXPECT_EQ(history->cellsOrder, fresh.cellsOrder);
+        EXPECT_EQ(history->counter, 0);
+        EXPECT_EQ(LastSetAside(PatternFiles::kHistory), damage);
+        Quit();
+    }
+}
+
+TEST_F(DamagedRecords, ACatalogueThatCannotBeReadCostsNoPatternItsTimeOrLastOpening)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const PatternMeta played = WorkFileWork::LoadFile<PatternMeta>(folder, PatternFiles::kMeta).value();
+    ASSERT_GT(played.timeSpendInPattern, 2);
+    ASSERT_GT(played.LastModified, 0);
+    for (const QByteArray damage : {R"({"categories":[{"Na)", R"({"albums":[]})"}) {
+        SCOPED_TRACE(damage.toStdString());
+        ASSERT_TRUE(Engine::Files::Write(options.dataFolder + "/PatternsData/Structure.json", damage));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+        const PatternMetaPtr known = MenuController::instance->GetPatternMeta(kStrawberry);
+        ASSERT_TRUE(known);
+        for (const PatternMeta& meta :
+             {*known,
+              WorkFileWork::LoadFile<PatternMeta>(folder, PatternFiles::kMeta).value_or(PatternMeta())}) {
+            EXPECT_EQ(meta.timeSpendInPattern, played.timeSpendInPattern);
+            EXPECT_EQ(meta.LastModified, played.LastModified);
+            EXPECT_EQ(meta.PatternState, PatternStates::InProgress);
+        }
+        const ProgressDataPtr progress = MenuController::instance->GetProgressData(kStrawberry);
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(std::ranges::count(progress->pixels, kNoColor), std::ssize(progress->pixels) - 25);
+        Quit();
+    }
+}
 
 using FailingWrites = OnlineTest;
 

@@ -61,6 +61,26 @@ TEST_F(GameTest, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(console.Count("Cannot write"), 1);
 }
 
+TEST_F(GameTest, EachDamagedCopyIsKeptUpToACap)
+{
+    const QString path = options.dataFolder + "/kept/file.json";
+    ASSERT_TRUE(Files::Write(path + ".damaged", "from an older run"));
+    QList<QByteArray> expected{"from an older run"};
+    for (int damage = 1; damage <= Files::kSetAsideCopies + 1; ++damage) {
+        const QByteArray text = "damage " + QByteArray::number(damage);
+        ASSERT_TRUE(Files::Write(path, text));
+        EXPECT_TRUE(Files::SetAside(path));
+        EXPECT_FALSE(QFile::exists(path));
+        expected.push_back(text);
+    }
+    QList<QByteArray> kept;
+    for (const QString& copy : Files::SetAsideCopies(path))
+        kept.push_back(Files::Read(copy).value_or(""));
+    EXPECT_EQ(kept, expected.mid(expected.size() - Files::kSetAsideCopies));
+    EXPECT_EQ(console.Count("file.json is damaged and was set aside"), Files::kSetAsideCopies + 1);
+    EXPECT_TRUE(Files::SetAsideCopies(options.dataFolder + "/kept/file").isEmpty());
+}
+
 TEST_F(GameTest, PreferencesOutlastTheRun)
 {
     Preferences::SetInt("kept", 3);

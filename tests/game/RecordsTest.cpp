@@ -64,9 +64,12 @@ TEST_F(RecordFiles, ThatAreDamagedAreSetAsideAndReadAsMissing)
         ASSERT_TRUE(WriteFile(text, "p", "Data"));
         EXPECT_FALSE(LoadFile<PatternData>("p", "Data"));
         EXPECT_FALSE(LoadFile("p", "Data"));
-        EXPECT_EQ(Engine::Files::Read(GetFullPath("p", "Data", ".json.damaged")), text.toUtf8());
+        const QStringList copies = Engine::Files::SetAsideCopies(GetFullPath("p", "Data", ".json"));
+        ASSERT_FALSE(copies.isEmpty());
+        EXPECT_EQ(Engine::Files::Read(copies.last()), text.toUtf8());
     }
     EXPECT_EQ(console.Count("is damaged"), 5);
+    EXPECT_EQ(Engine::Files::SetAsideCopies(GetFullPath("p", "Data", ".json")).size(), 5);
 }
 
 TEST_F(RecordFiles, ThatAreMissingOrEmptyAreLeftOutQuietly)

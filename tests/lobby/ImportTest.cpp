@@ -1,3 +1,4 @@
+#include "backend/client/GSServer.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
@@ -218,10 +219,15 @@ TEST_F(ImportTest, AFileThatIsOfNoUseGetsAMessageAndCostsNothing)
     const QByteArray jpeg = PhoneJpeg(Quarters({600, 800}));
     QByteArray huge = jpeg;
     huge.replace(huge.indexOf("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01");
+    // A little file that claims to be large, which the decoder would fill in grey.
+    QByteArray boasting = PhoneJpeg(Quarters({16, 16}));
+    boasting.replace(boasting.indexOf("\xFF\xC0") + 5, 4, "\x36\xB0\x36\xB0");
     const QByteArray png = Png(Quarters({600, 800}));
     const std::pair<QByteArray, QString> cases[] = {
         {"Dear diary", "This file is not a picture that can be opened"},
         {jpeg.left(jpeg.size() / 2), "This picture is damaged or incomplete"},
+        {jpeg.left(jpeg.size() / 2) + "\xFF\xD9", "This picture is damaged or incomplete"},
+        {boasting, "This picture is damaged or incomplete"},
         {Png(Quarters({1, 4})), "This picture is too narrow to stitch"},
         {png.left(png.size() / 2), "This picture is damaged or incomplete"},
         {Png(Quarters({3000, 4})), "This picture is too narrow to stitch"},
@@ -256,6 +262,21 @@ TEST_F(ImportTest, ADoubleTapPaysOnceAndThePatternComesThoughTheWindowWasClosed)
     EXPECT_EQ(QuartersOf(OpenedPattern()), "RGBY");
     EXPECT_EQ(backend.GetWallet().Coins, kCoins - kPrice);
     EXPECT_EQ(MenuController::instance->GetImportedPatterns().size(), 1u);
+}
+
+TEST_F(ImportTest, TheBackendKeepsTheDataOfAnImportedPatternButOfNoMadeUpOne)
+{
+    OpenWindow();
+    Pick(Png(Quarters({40, 40})));
+    Press("useImageButton");
+    ASSERT_FALSE(OpenedPattern().isNull());
+    const PatternData data = *MenuController::instance->CurrentPatternData;
+    const int wallets = console.Count(R"({"Coins":)");
+    GSServer::SendPatternData(data, MenuController::instance->CurrentMeta->PatternId);
+    EXPECT_TRUE(AdvanceUntil([&] { return console.Count(R"({"Coins":)") == wallets + 1; }));
+    GSServer::SendPatternData(data, 99);
+    EXPECT_TRUE(AdvanceUntil([this] { return console.Count("UnknownPattern") == 1; }));
+    EXPECT_EQ(console.Count(R"({"Coins":)"), wallets + 1);
 }
 
 TEST_F(ImportTest, WithoutTheCoinsNothingIsMadeAndTheWindowStaysUsable)

@@ -162,6 +162,53 @@ TEST_F(ServerRoutes, AnUploadAddressTakesOneSafelyNamedFile)
     EXPECT_EQ(Upload(stranger, expired, "late.txt").status, 404);
 }
 
+TEST_F(ServerRoutes, PatternDataIsKeptOnlyForAPatternOfThePlayersAndWithinARoom)
+{
+    const auto send = [this](int patternId, std::size_t bytes) {
+        const Json data = {{"Width", 1}, {"Height", 1}, {"Name", std::string(bytes, 'x')}};
+        return player.Event("savePatternData", {{"patternId", patternId}, {"patternData", data}}).Error();
+    };
+    const std::size_t large = 3'000'000;
+    const struct
+    {
+        int patternId;
+        std::size_t bytes;
+        std::string error;
+    } cases[] = {
+        {101, 1200, ""},
+        {33, 1200, ""},
+        {100000, 1200, ""},
+        {7, 1200, "UnknownPattern"},
+        {-1, 1200, "UnknownPattern"},
+        // A pattern's data in place of its own earlier data takes no more room.
+        {100001, large, ""},
+        {100001, large, ""},
+        {100002, large, ""},
+        {100003, large, ""},
+        {100004, large, ""},
+        {100005, large, ""},
+        {100006, large, "TooMuchData"},
+        {101, 1200, ""},
+    };
+    for (const auto& [patternId, bytes, error] : cases)
+        EXPECT_EQ(send(patternId, bytes), error) << patternId;
+
+    const auto stored = [this] {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder / "data"))
+            bytes += file.is_regular_file() ? file.file_size() : 0;
+        return bytes;
+    };
+    const std::uintmax_t full = stored();
+    for (int patternId = 100010; patternId < 100014; ++patternId)
+        EXPECT_EQ(send(patternId, large), "TooMuchData");
+    EXPECT_LT(stored(), full + large);
+    // The room is each player's own.
+    Client other = NewClient("device-of-another");
+    EXPECT_EQ(
+        other.Event("savePatternData", {{"patternId", 100006}, {"patternData", {{"Width", 1}}}}).Error(), "");
+}
+
 TEST_F(ServerRoutes, AShortLinkResolvesToItsLongOne)
 {
     const std::string link = "https://example.com/play?type=invite&id=7";

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,6 +15,16 @@ std::optional<QByteArray> Read(const QString& path);
 /// Replaces the file through a temporary one, making its folder first. After a kill or a failure the
 /// old file is whole. A failure is reported on the console and answered with false.
 [[nodiscard]] bool Write(const QString& path, const QByteArray& bytes);
+
+/// How many damaged copies of one file are kept; a later damage drops the oldest.
+inline constexpr int kSetAsideCopies = 5;
+
+/// Reports a damaged file and moves it out of the way, so that it reads as missing and is not written
+/// over. Each damage is kept under a number of its own beside the file. Answers whether it was moved.
+bool SetAside(const QString& path);
+
+/// The damaged copies of a file that are kept, the oldest first.
+QStringList SetAsideCopies(const QString& path);
 
 /// Whether a name that came from outside is one path component and so cannot leave its folder.
 bool IsPlainName(const QString& name);

@@ -14,12 +14,12 @@ struct Store
     Store()
     {
         const std::optional<QByteArray> text = Files::Read(path);
-        if (!text)
+        if (!text || text->isEmpty())
             return;
         const std::optional<Json> stored = Json::Parse(*text);
         if (stored && stored->IsObject())
             values = *stored;
-        else
+        else if (Files::SetAside(path))
             Console::Warning(path + " cannot be read; starting without the preferences");
     }
 

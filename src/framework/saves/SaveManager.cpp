@@ -30,8 +30,13 @@ void SaveManager::Save()
 
 Json SaveManager::LoadSave(const QString& saveId)
 {
-    if (!_loadedSave.IsObject())
-        _loadedSave = Utils::JSON::Parse(Files::Read(SaveFilePath()).value_or(QByteArray()));
+    if (!_loadedSave.IsObject()) {
+        const QByteArray text = Files::Read(SaveFilePath()).value_or(QByteArray());
+        _loadedSave = Utils::JSON::Parse(QString::fromUtf8(text));
+        // Written over at the next pause, the entries of a damaged file would be lost for good.
+        if (!text.isEmpty() && !_loadedSave.IsObject())
+            Files::SetAside(SaveFilePath());
+    }
     return _loadedSave[saveId];
 }
 

@@ -13,7 +13,6 @@ namespace WorkFileWork {
 namespace {
 
 constexpr const char* kRecordExtension = ".json";
-constexpr const char* kDamagedSuffix = ".damaged";
 constexpr int kJpegQuality = 95;
 
 QDir AssetFolder(const QString& directory)
@@ -79,11 +78,8 @@ QStringList Detail::LocalNames(const QString& directory)
 void SetAside(const QString& directory, const QString& fileName)
 {
     const QString path = GetFullPath(directory, fileName, kRecordExtension);
-    if (path.isEmpty())
-        return;
-    QFile::remove(path + kDamagedSuffix);
-    const bool moved = QFile::rename(path, path + kDamagedSuffix);
-    Engine::Console::Warning(path + " is damaged and " + (moved ? "was" : "could not be") + " set aside");
+    if (!path.isEmpty())
+        Engine::Files::SetAside(path);
 }
 
 bool WriteFile(const QString& text, const QString& directory, const QString& fileName)

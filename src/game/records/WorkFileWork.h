@@ -28,7 +28,7 @@ QStringList LocalNames(const QString& directory);
 
 } // namespace Detail
 
-/// Reports a damaged file and renames it, so that it reads as missing and is not written over.
+/// Reports a damaged record and moves it aside, as Engine::Files::SetAside does.
 void SetAside(const QString& directory, const QString& fileName);
 
 /// Replaces the file whole or not at all. A failure is reported on the console and answered with false.

@@ -1,12 +1,12 @@
 #include "lobby/import/PhotoFile.h"
 
 #include "engine/core/Files.h"
+#include "lobby/import/JpegFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QtEndian>
 
 namespace Tessaly::UI::Stitch {
 namespace {
@@ -25,21 +25,6 @@ constexpr const char* kDamaged = QT_TRANSLATE_NOOP("Terms", "This picture is dam
 constexpr const char* kTooLarge = QT_TRANSLATE_NOOP("Terms", "This picture is too large");
 constexpr const char* kTooNarrow = QT_TRANSLATE_NOOP("Terms", "This picture is too narrow to stitch");
 
-/// The decoder paints what is missing grey and calls that a success.
-bool JpegIsWhole(const QByteArray& bytes)
-{
-    constexpr char kMarker = '\xFF';
-    constexpr char kStartOfScan = '\xDA';
-    constexpr int kMarkerSize = 2;
-    // The segments before the scan are skipped, since a thumbnail in them has an end of its own.
-    qsizetype at = kMarkerSize;
-    while (at + 2 * kMarkerSize <= bytes.size() && bytes[at] == kMarker && bytes[at + 1] != kStartOfScan) {
-        const bool padding = bytes[at + 1] == kMarker;
-        at += padding ? 1 : kMarkerSize + qFromBigEndian<quint16>(bytes.constData() + at + kMarkerSize);
-    }
-    return bytes.lastIndexOf("\xFF\xD9") >= at;
-}
-
 QSize FittedSize(QSize size)
 {
     const int longer = std::max(size.width(), size.height());
@@ -53,6 +38,39 @@ QImage Opaque(const QImage& picture)
     cloth.fill(Qt::white);
     QPainter(&cloth).drawImage(cloth.rect(), picture);
     return cloth;
+}
+
+QImage Upright(const QImage& stored, QImageIOHandler::Transformations turn)
+{
+    const QImage mirrored = stored.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                                            turn.testFlag(QImageIOHandler::TransformationFlip));
+    constexpr qreal kQuarterTurn = 90;
+    return turn.testFlag(QImageIOHandler::TransformationRotate90)
+               ? mirrored.transformed(QTransform().rotate(kQuarterTurn))
+               : mirrored;
+}
+
+QImage ReadJpeg(QImageReader& reader, const QByteArray& bytes)
+{
+    QImage decoded = JpegFile::Decode(bytes, PhotoFile::kLongerSide);
+    if (decoded.isNull())
+        return {};
+    if (std::max(decoded.width(), decoded.height()) > PhotoFile::kLongerSide)
+        decoded = decoded.scaled(FittedSize(decoded.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Upright(decoded, reader.transformation());
+}
+
+/// Null, too, when the decoder gives another size than the header claims.
+QImage ReadOther(QImageReader& reader)
+{
+    const QSize size = reader.size();
+    const QSize wanted =
+        std::max(size.width(), size.height()) > PhotoFile::kLongerSide ? FittedSize(size) : size;
+    reader.setAutoTransform(true);
+    if (wanted != size)
+        reader.setScaledSize(wanted);
+    const QImage decoded = reader.read();
+    return decoded.size() == wanted || decoded.size() == wanted.transposed() ? decoded : QImage();
 }
 
 } // namespace
@@ -72,7 +90,7 @@ PhotoFile PhotoFile::Read(const QString& path)
 
     const bool jpeg = reader.format() == "jpeg";
     const QSize size = reader.size();
-    if (size.isEmpty() || (jpeg && !JpegIsWhole(bytes)))
+    if (size.isEmpty())
         return {.error = kDamaged};
     const auto [shorter, longer] = std::minmax<qint64>({size.width(), size.height()});
     if (shorter * longer > (jpeg ? kMostJpegPixels : kMostOtherPixels))
@@ -80,10 +98,7 @@ PhotoFile PhotoFile::Read(const QString& path)
     if (shorter < kShortestSide || longer > shorter * kMostElongation)
         return {.error = kTooNarrow};
 
-    reader.setAutoTransform(true);
-    if (longer > kLongerSide)
-        reader.setScaledSize(FittedSize(size));
-    const QImage decoded = reader.read();
+    const QImage decoded = jpeg ? ReadJpeg(reader, bytes) : ReadOther(reader);
     if (decoded.isNull())
         return {.error = kDamaged};
     // Enlarging repeats pixels, which keeps pixel art crisp.

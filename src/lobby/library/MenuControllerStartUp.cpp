@@ -54,6 +54,7 @@ Engine::Routine MenuController::StartUp()
 void MenuController::OnCatalogueLoaded(const CategoryAlbumStructure& catalogue)
 {
     SetCategoriesAndAlbums(catalogue, true);
+    ReadMetasOfNewCatalogue();
     emit OnCategoryUpdated();
     emit OnAlbumsSetted();
     LoadMissingMeta(kFirstRetrySeconds);

@@ -193,7 +193,24 @@ ProgressDataPtr PatternLibrary::GetProgressData(int id)
 
 PatternHistoryPtr PatternLibrary::GetHistoryData(int id)
 {
-    return CachedOrRead(_historyDictionary, id, PatternFiles::kHistory);
+    if (PatternHistoryPtr cached = _historyDictionary.value(id))
+        return cached;
+    const QString folder = WorkFileWork::PatternFolder(id);
+    const bool stored =
+        QFileInfo(WorkFileWork::GetFullPath(folder, PatternFiles::kHistory, ".json")).size() > 0;
+    PatternHistoryPtr history = CachedOrRead(_historyDictionary, id, PatternFiles::kHistory);
+    const PatternMetaPtr meta = GetPatternMeta(id);
+    if (!stored || !meta)
+        return history;
+    const auto cells = static_cast<std::size_t>(meta->Width) * static_cast<std::size_t>(meta->Height);
+    if (history && history->cellsOrder.size() == cells)
+        return history;
+    // The replay of a finished picture needs a history, and cell order is the best left of it.
+    if (history)
+        WorkFileWork::SetAside(folder, PatternFiles::kHistory);
+    history = std::make_shared<PatternHistory>(meta->Width, meta->Height);
+    _historyDictionary.insert(id, history);
+    return history;
 }
 
 void PatternLibrary::RemoveData(int patternId)
@@ -224,13 +241,27 @@ void PatternLibrary::ReadLibrary()
 {
     using WorkFileWork::LoadFile;
     _customPatterns = LoadFile<Album>(kLibraryFolder, kCustomAlbumFile);
-    SetCategoriesAndAlbums(
-        LoadFile<CategoryAlbumStructure>(kLibraryFolder, kCatalogueFile).value_or(CategoryAlbumStructure()),
-        false);
+    const std::optional<CategoryAlbumStructure> catalogue =
+        LoadFile<CategoryAlbumStructure>(kLibraryFolder, kCatalogueFile);
+    // Of a catalogue without albums, no meta is read now.
+    _catalogueUnread = !catalogue || catalogue->albums.empty();
+    SetCategoriesAndAlbums(catalogue.value_or(CategoryAlbumStructure()), false);
 
     std::vector<int> ids = PatternsWithoutMeta();
     if (_customPatterns)
         ids.insert(ids.end(), _customPatterns->PatternsId.begin(), _customPatterns->PatternsId.end());
+    ReadMetas(ids);
+}
+
+void PatternLibrary::ReadMetasOfNewCatalogue()
+{
+    // The metas keep the player's time and last opening, which the backend's would reset.
+    if (std::exchange(_catalogueUnread, false))
+        ReadMetas(PatternsWithoutMeta());
+}
+
+void PatternLibrary::ReadMetas(const std::vector<int>& ids)
+{
     for (const int id : ids) {
         if (auto meta =
                 WorkFileWork::LoadShared<PatternMeta>(WorkFileWork::PatternFolder(id), PatternFiles::kMeta))

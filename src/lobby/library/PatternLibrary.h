@@ -40,6 +40,7 @@ public:
     /// Read from the pattern's folder on first use; null when there is no such file.
     PatternDataPtr GetPatternData(int id);
     ProgressDataPtr GetProgressData(int id);
+    /// A history that does not fit its pattern is set aside, and one in cell order takes its place.
     PatternHistoryPtr GetHistoryData(int id);
 
     void SetCategoriesAndAlbums(const CategoryAlbumStructure& response, bool save);
@@ -49,6 +50,9 @@ public:
 protected:
     /// Reads the custom album, the catalogue and the metas of their patterns.
     void ReadLibrary();
+    /// Once a catalogue has come in place of one that could not be read, reads the metas of its patterns,
+    /// which were left unread at the start.
+    void ReadMetasOfNewCatalogue();
     std::vector<int> PatternsWithoutMeta() const;
     /// Enters a meta, in place of any earlier one, and writes it.
     PatternMetaPtr AddPattern(const PatternMeta& meta);
@@ -74,10 +78,12 @@ private:
     const Album* FirstUnownedAlbum(const Category& category,
                                    const std::function<bool(const Album&)>& wanted) const;
     int FreeCustomPatternId() const;
+    void ReadMetas(const std::vector<int>& ids);
 
     Engine::OrderedMap<int, Category> _categoriesDictionary;
     Engine::OrderedMap<int, Album> _albumDictionary;
     Engine::OrderedMap<int, int> _patternToAlbum;
+    bool _catalogueUnread = false;
 };
 
 } // namespace Tessaly::Stitch::UI

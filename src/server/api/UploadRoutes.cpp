@@ -2,6 +2,7 @@
 #include "server/Failure.h"
 #include "server/Files.h"
 #include "server/api/Route.h"
+#include "server/content/Catalogue.h"
 #include "server/store/PlayerJson.h"
 
 #include <nlohmann/json.hpp>
@@ -30,10 +31,20 @@ Response Upload(const Call& call)
     return EmptyReply();
 }
 
+// Room for the data of far more patterns than a player builds, and no more.
+constexpr std::int64_t kMostPatternDataBytes = 16'000'000;
+
 Response SavePatternData(const Call& call)
 {
-    call.store.SavePatternData(call.player->id, call.attributes.Integer("patternId"),
-                               call.attributes.Object("patternData").AsJsonText());
+    const int patternId = call.attributes.Integer("patternId");
+    const std::string data = call.attributes.Object("patternData").AsJsonText();
+    // A player's own patterns are made on the device, so any id of theirs stands for one.
+    if (patternId < kFirstImportedPatternId && !call.content.GetCatalogue().FindPattern(patternId))
+        throw Refusal("UnknownPattern", "There is no pattern " + std::to_string(patternId));
+    const std::int64_t others = call.store.PatternDataBytes(call.player->id, patternId);
+    if (others + std::ssize(data) > kMostPatternDataBytes)
+        throw Refusal("TooMuchData", "There is no more room for this player's pattern data");
+    call.store.SavePatternData(call.player->id, patternId, data);
     return EventReply({{"wallet", WalletJson(call.player->wallet)}});
 }
 

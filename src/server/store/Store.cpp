@@ -188,4 +188,12 @@ void Store::SavePatternData(const std::string& playerId, int patternId, const st
     _database.Run("INSERT OR REPLACE INTO pattern_data VALUES (?, ?, ?)", {playerId, patternId, dataJson});
 }
 
+std::int64_t Store::PatternDataBytes(const std::string& playerId, int exceptPatternId)
+{
+    const auto bytes = FirstValue(_database.Run("SELECT COALESCE(SUM(LENGTH(CAST(data AS BLOB))), 0) FROM "
+                                                "pattern_data WHERE player = ? AND pattern != ?",
+                                                {playerId, exceptPatternId}));
+    return std::stoll(bytes.value_or("0"));
+}
+
 } // namespace Server

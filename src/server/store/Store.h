@@ -61,6 +61,8 @@ public:
     std::optional<std::string> ResolveLink(const std::string& code);
 
     void SavePatternData(const std::string& playerId, int patternId, const std::string& dataJson);
+    // What the player's stored pattern data takes, leaving one pattern out.
+    std::int64_t PatternDataBytes(const std::string& playerId, int exceptPatternId);
 
 private:
     Database _database;
