@@ -16,6 +16,7 @@
 #include "platform/IFirebaseApp.h"
 #include "platform/Services.h"
 #include "platform/desktop/backend/DesktopBackend.h"
+#include "support/Middleman.h"
 #include "support/OnlineTest.h"
 #include "support/RecordingOpener.h"
 
@@ -158,6 +159,46 @@ TEST_F(LaunchTest, LosingTheBackendOnTheWayDoesNotSlipPastTheVersionGate)
 
     backend.Start();
     EXPECT_TRUE(WaitForStage(LaunchStages::BadVersion));
+}
+
+/// The launch through a middleman, which can fall silent.
+class SilentBackendLaunch : public LaunchTest
+{
+protected:
+    SilentBackendLaunch()
+    {
+        options.backend = middleman.Url();
+        Open();
+    }
+
+    Middleman middleman{backend.Url().port()};
+};
+
+TEST_F(SilentBackendLaunch, ABackendThatFallsSilentAfterTheLoginIsWaitedForOnlyAWhileAndTheGateStands)
+{
+    // The stage that the silent launch reaches by itself: the lobby of the first case, which only loads,
+    // has to wait for the silent requests in virtual time.
+    const std::tuple<const char*, LaunchStages, LaunchStages> cases[] = {
+        {"", LaunchStages::ExtraModulesInitted, LaunchStages::Done},
+        {"99", LaunchStages::BadVersion, LaunchStages::BadVersion},
+    };
+    for (const auto& [minVersion, silentEnd, end] : cases) {
+        SCOPED_TRACE(minVersion);
+        backend.SetConfig("MinVersion", minVersion);
+        Open();
+        Launch();
+        ASSERT_TRUE(WaitForStage(end));
+
+        Open();
+        Launch();
+        ASSERT_TRUE(WaitForStage(LaunchStages::GeneralModulesInitted));
+        middleman.SetMode(Middleman::Mode::Silent);
+        waitsForPendingWork = false;
+        EXPECT_TRUE(WaitForStage(silentEnd, 10)) << console.Lines().join('\n').toStdString();
+        middleman.SetMode(Middleman::Mode::Pass);
+        waitsForPendingWork = true;
+        EXPECT_TRUE(WaitForStage(end));
+    }
 }
 
 TEST(GeneralConfigTest, VersionsCompareAsNumbersAndThenByLength)

@@ -77,6 +77,21 @@ TEST_F(BoardTest, ASmallBoardOpensWholeAndATapOnItOnlyZoomsIn)
     EXPECT_EQ(Drawn({12, 15}), 0);
 }
 
+TEST_F(BoardTest, AResizedAreaHasTheBoardInPlaceBeforeTheNextFrame)
+{
+    player.Start(BoardPlayer::Stripes({30, 40}, 3));
+    for (const QSize size : {QSize(768, 1024), QSize(540, 1170), QSize(540, 960)}) {
+        QQuickWindow* window = Board().Area()->window();
+        window->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->size() == size; }));
+        const QRectF before = Board().BoardRect();
+        Advance(0.5);
+        const QRectF settled = Board().BoardRect();
+        EXPECT_THAT(before.topLeft(), IsNear(settled.topLeft(), 0.01)) << size.width();
+        EXPECT_THAT(before.bottomRight(), IsNear(settled.bottomRight(), 0.01)) << size.width();
+    }
+}
+
 TEST_F(BoardTest, AFastStrokeLeavesNoGapAndOneFromOutsideDrawsNoLine)
 {
     StartPlain();

@@ -337,4 +337,28 @@ TEST_F(GameControls, AnIdlePlayerIsAnnouncedOncePerIdleSpell)
     EXPECT_FALSE(announced());
 }
 
+TEST_F(GameControls, EachGameCountsItsIdleSpellFromItsStart)
+{
+    backend.SetRemoteValue("InterstitialWithoutAction", "3");
+    Play();
+    const auto announced = [] { return PromoManager::instance->LastPlacement() == "GamePause"; };
+    PromoManager::CheckPlacement("Lobby");
+    // Untouched since it opened, less than a second ago.
+    Advance(1.8);
+    EXPECT_FALSE(announced());
+    Advance(1.4);
+    EXPECT_TRUE(announced());
+
+    // The next game does not take over the half second that this one had left.
+    player.TapCell({0, 0});
+    Advance(2.5);
+    PromoManager::CheckPlacement("Lobby");
+    Start(kPattern);
+    EXPECT_FALSE(announced());
+    Advance(1.8);
+    EXPECT_FALSE(announced());
+    Advance(1.4);
+    EXPECT_TRUE(announced());
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 #include "support/BuildPaths.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace Server::Testing {
 namespace {
@@ -80,6 +82,47 @@ TEST_F(ServerLifeCycle, IdleConnectionsHoldUpNeitherOthersNorTheStop)
     backend.reset();
     // Waiting for a single idle connection would take five seconds.
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+}
+
+TEST_F(ServerLifeCycle, ManyIdleConnectionsLeaveRoomForAPingAndAQuickStop)
+{
+    constexpr int kIdle = 200;
+    const auto connect = [port = backend->Port()] {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    };
+    // Keep-alive connections that fell quiet after a request, and connections that never say a word.
+    constexpr int kQuiet = 24;
+    std::vector<std::unique_ptr<httplib::Client>> quiet;
+    for (int i = 0; i < kQuiet; ++i) {
+        auto& client = quiet.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", backend->Port()));
+        client->set_keep_alive(true);
+        ASSERT_TRUE(client->Get("/ping"));
+    }
+    std::vector<int> silent;
+    for (int i = kQuiet; i < kIdle; ++i)
+        silent.push_back(connect());
+
+    httplib::Client pinger("127.0.0.1", backend->Port());
+    pinger.set_read_timeout(3s);
+    // The later rounds come after the pinger's own connection has fallen quiet.
+    for (int round = 0; round < 3; ++round) {
+        const auto asked = std::chrono::steady_clock::now();
+        const httplib::Result answer = pinger.Get("/ping");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << "round " << round;
+        std::this_thread::sleep_for(100ms);
+    }
+
+    const auto stopping = std::chrono::steady_clock::now();
+    backend.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    for (const int socket : silent)
+        close(socket);
 }
 
 TEST(ServerProgram, BeingKilledLosesNoAnsweredChange)

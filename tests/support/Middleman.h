@@ -7,12 +7,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <random>
 #include <thread>
 
 /// Stands between the game and its backend, and passes each request on, late, not at all, or with its
-/// answer swapped for nonsense after the backend has acted on it.
+/// answer swapped for nonsense after the backend has acted on it. Silent takes the requests and answers
+/// none of them until the mode changes.
 class Middleman
 {
 public:
@@ -21,6 +23,7 @@ public:
         Slow,
         Gone,
         Nonsense,
+        Silent,
     };
 
     explicit Middleman(int backendPort) : _backendPort(backendPort) { Listen(); }
@@ -36,7 +39,11 @@ public:
             Close();
         else if (!_server)
             Listen();
-        _mode = mode;
+        {
+            const std::scoped_lock lock(_mutex);
+            _mode = mode;
+        }
+        _modeChanged.notify_all();
     }
 
 private:
@@ -59,13 +66,25 @@ private:
     {
         if (!_server)
             return;
+        {
+            const std::scoped_lock lock(_mutex);
+            _closing = true;
+        }
+        _modeChanged.notify_all();
         _server->stop();
         _thread.join();
         _server.reset();
+        _closing = false;
     }
 
     void Handle(const httplib::Request& request, httplib::Response& response)
     {
+        {
+            std::unique_lock lock(_mutex);
+            _modeChanged.wait(lock, [this] { return _mode != Mode::Silent || _closing; });
+            if (_closing)
+                return;
+        }
         if (_mode == Mode::Slow)
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         httplib::Client backend("127.0.0.1", _backendPort);
@@ -109,5 +128,7 @@ private:
     std::thread _thread;
     std::atomic<Mode> _mode = Mode::Pass;
     std::mutex _mutex;
+    std::condition_variable _modeChanged;
+    bool _closing = false;
     std::mt19937 _random{3};
 };

@@ -28,6 +28,8 @@ constexpr double kAccountSeconds = 2;
 constexpr double kRemoteConfigSeconds = 2;
 constexpr double kSegmentsSeconds = 0.05;
 constexpr double kSecondWaveSeconds = 1;
+/// How long the launch waits for the backend's configuration when it has one saved from before.
+constexpr double kConfigurationSeconds = 3;
 constexpr double kExtraUpdateSeconds = 0.1;
 
 template <class Condition>
@@ -143,15 +145,36 @@ Routine GLOBAL::SetSegment()
     _currentStage = LaunchStages::Segmentated;
 }
 
-// The version gate must judge by the backend's answer, so a slow or lost request is waited out.
+// The version gate must judge by the backend's answer. When the backend is lost or silent after the login,
+// the answer that an earlier launch saved will do once the launch has waited so long; a first launch, which
+// has nothing to judge by, waits it out.
 Routine GLOBAL::LoadConfiguration()
 {
     const auto online = [] { return !GSServer::instance || GSServer::instance->CheckedConnection(); };
+    const auto loading = [] { return GSServer::instance && GSServer::instance->IsLoadingConfigs(); };
+    const auto late = [giveUpAt = Time::RealNow() + kConfigurationSeconds] {
+        return Time::RealNow() >= giveUpAt;
+    };
+    do {
+        co_await Until([&] { return online() || late(); });
+        if (!online())
+            break;
+        generalGameConfig->Load();
+        co_await RealSeconds(kSecondWaveSeconds);
+        co_await Until([&] { return !loading() || late(); });
+    } while (!online() && !late());
+    if (online() && !loading())
+        co_return;
+    if (generalGameConfig->LoadFromLocal()) {
+        Log("The backend gave no configuration: the saved one is used", LogType::Warning);
+        co_return;
+    }
+
     do {
         co_await Until(online);
         generalGameConfig->Load();
         co_await RealSeconds(kSecondWaveSeconds);
-        co_await Until([] { return !GSServer::instance || !GSServer::instance->IsLoadingConfigs(); });
+        co_await Until([&] { return !loading(); });
     } while (!online());
 }
 

@@ -28,7 +28,8 @@ void ConfigAsset::Load()
     case ScriptableSaveOption::None:
         return;
     case ScriptableSaveOption::LocalSave:
-        return LoadFromLocal();
+        LoadFromLocal();
+        return;
     case ScriptableSaveOption::ConfigFireBase:
         return LoadFromRemote();
     case ScriptableSaveOption::ConfigGamesparks:
@@ -36,16 +37,17 @@ void ConfigAsset::Load()
     }
 }
 
-void ConfigAsset::LoadFromLocal()
+bool ConfigAsset::LoadFromLocal()
 {
     const std::optional<QString> text = WorkFileWork::LoadFile(kLocalFolder, _name);
     if (!text)
-        return;
+        return false;
     _localRead = Take(Json::Parse(text->toUtf8()).value_or(Json()));
     if (_localRead)
         RaiseChanged();
     else
         WorkFileWork::SetAside(kLocalFolder, _name);
+    return _localRead;
 }
 
 void ConfigAsset::Save() const

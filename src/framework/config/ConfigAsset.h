@@ -23,7 +23,8 @@ public:
     const QString& Name() const { return _name; }
 
     void Load();
-    void LoadFromLocal();
+    /// Takes the record last saved; false, with nothing changed, when there is none that reads.
+    bool LoadFromLocal();
     void Save() const;
 
     /// Nothing until remote configuration has been fetched; then the key's text, which may be empty.

@@ -12,6 +12,9 @@ StitchController {
     objectName: "GamePlay"
     anchors.fill: parent
 
+    // Each game's idle spell counts from the moment it can be played.
+    onOnProgressUpdate: controller.ResetInterstitialTimer()
+
     MilestoneGifts {}
     StitchView {
         id: view
@@ -67,6 +70,10 @@ StitchController {
                 anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: bottomContainer.top }
                 clip: true
                 color: Theme.sunken
+
+                // At once, so that no frame shows the board where the old shape of the area had it.
+                onWidthChanged: zoomAndMove.FixGridPosition()
+                onHeightChanged: zoomAndMove.FixGridPosition()
 
                 BoardLayers {
                     id: layers

@@ -85,7 +85,11 @@ void ZoomAndMove::MoveGrid(QPointF point, bool restricted)
 
 void ZoomAndMove::FixGridPosition()
 {
-    MoveGrid(_prevPosition, true);
+    // Limits worked out for another size of the area would put the board in the wrong place.
+    if (AreaResized())
+        RecalculateBoundary(false);
+    else
+        MoveGrid(_prevPosition, true);
 }
 
 void ZoomAndMove::AutoZoom()

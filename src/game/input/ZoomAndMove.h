@@ -70,6 +70,7 @@ public:
     void ManualZoom(double scale);
     /// One step of a pan, from the point of the step before.
     void MoveGrid(QPointF point, bool restricted);
+    /// Puts the board back within its limits, which it first works out again when the area has changed size.
     Q_INVOKABLE void FixGridPosition();
     bool TryStartZoom(const QList<QPointF>& touches);
     /// One frame of springing back from beyond the scale's limits.
@@ -105,6 +106,10 @@ protected:
 
 private:
     bool HasBoard() const { return !_camera.Area().isEmpty(); }
+    bool AreaResized() const
+    {
+        return _transformBoundaries && _transformBoundaries->size() != _camera.Area().size();
+    }
     void ShowView();
     void ZoomAbout(QPointF point, double scale);
     void EndGlide(const std::function<void()>& done);

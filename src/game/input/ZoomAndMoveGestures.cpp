@@ -51,7 +51,7 @@ QList<QPointF> StrokePath(QPointF from, QPointF to)
 
 void ZoomAndMove::OnFrame()
 {
-    if (_transformBoundaries && _transformBoundaries->size() != _camera.Area().size())
+    if (AreaResized())
         RecalculateBoundary(false);
     if (Guard() || !HasBoard() || !*CanTouch) {
         DropGesture();
