@@ -17,7 +17,8 @@ fi
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 console=$folder/console.txt
-"$game" --data-dir "$folder/data" >"$console" 2>&1 &
+# The game's information lines are off by default; this one tells when the lobby is open.
+QT_LOGGING_RULES="brimlow.info=true" "$game" --data-dir "$folder/data" >"$console" 2>&1 &
 pid=$!
 
 opened=false

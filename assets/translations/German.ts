@@ -353,6 +353,141 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>Stitching</source>
+        <translation>Sticken</translation>
+    </message>
+    <message>
+        <source>Pick a thread</source>
+        <translation>Garn wählen</translation>
+    </message>
+    <message>
+        <source>Tap a colour below the board. The empty cells with its number light up, and the board moves to the nearest of them.</source>
+        <translation>Tippe unter dem Bild auf eine Farbe. Die leeren Felder mit ihrer Nummer leuchten auf, und das Bild rückt zum nächsten davon.</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Stiche setzen</translation>
+    </message>
+    <message>
+        <source>Tap a cell to stitch it, or stroke across several. A cell that a stroke only clips is stitched only when it has the chosen colour. When a colour is done, the next one is picked for you.</source>
+        <translation>Tippe ein Feld an, um es zu besticken, oder streiche über mehrere. Ein Feld, das ein Strich nur streift, wird nur bestickt, wenn es die gewählte Farbe hat. Ist eine Farbe fertig, wird die nächste für dich gewählt.</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Moving around</source>
+        <translation>Bewegen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Drag with two fingers. With a mouse, drag with the right or the middle button.</source>
+        <translation>Ziehe mit zwei Fingern. Mit der Maus ziehst du mit der rechten oder der mittleren Taste.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
+    </message>
+    <message>
+        <source>Pinch, or turn the mouse wheel. The buttons beside the board zoom in and out, show the whole picture and open the minimap. While the picture is small, a tap zooms in before it stitches.</source>
+        <translation>Spreize oder schließe zwei Finger, oder drehe das Mausrad. Die Knöpfe neben dem Bild zoomen hinein und heraus, zeigen das ganze Bild und öffnen die Übersichtskarte. Solange das Bild klein ist, zoomt ein Tippen erst hinein, bevor es stickt.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>The back key, or Escape on a keyboard, closes the window in front.</source>
+        <translation>Die Zurück-Taste, oder Escape auf einer Tastatur, schließt das Fenster im Vordergrund.</translation>
+    </message>
+    <message>
+        <source>Boosters</source>
+        <translation>Helfer</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Guards the chosen colour in this picture for good: it then stitches only its own cells, so it can make no mistakes.</source>
+        <translation>Schützt die gewählte Farbe in diesem Bild für immer: Sie stickt dann nur noch ihre eigenen Felder und kann keine Fehler machen.</translation>
+    </message>
+    <message>
+        <source>Cleaner</source>
+        <translation>Auftrenner</translation>
+    </message>
+    <message>
+        <source>Unpicks every mistake in the picture at once. It can be used while there is a mistake on the board.</source>
+        <translation>Trennt alle Fehler im Bild auf einmal auf. Er lässt sich nutzen, solange ein Fehler im Bild ist.</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bombe</translation>
+    </message>
+    <message>
+        <source>Tap it, then tap an empty cell: every cell in a circle {0} cells across is stitched in its right colour. Each tap uses one bomb; tap the bomb again to put it away.</source>
+        <translation>Tippe sie an, dann ein leeres Feld: Jedes Feld in einem Kreis von {0} Feldern Durchmesser wird in seiner richtigen Farbe bestickt. Jedes Tippen verbraucht eine Bombe; tippe die Bombe noch einmal an, um sie wegzulegen.</translation>
+    </message>
+    <message>
+        <source>More boosters</source>
+        <translation>Mehr Helfer</translation>
+    </message>
+    <message>
+        <source>When a booster has run out, tapping it offers more for coins or for a video. In the first picture they cost nothing.</source>
+        <translation>Ist ein Helfer aufgebraucht, bietet ein Tippen darauf neue für Münzen oder für ein Video an. Im ersten Bild kosten sie nichts.</translation>
+    </message>
+    <message>
+        <source>Play modes</source>
+        <translation>Spielmodi</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Wrong colours are refused, so no mistakes can be made, and a stroke stitches every cell of the chosen colour that it touches. Shields are not needed.</source>
+        <translation>Falsche Farben werden abgelehnt, also sind keine Fehler möglich, und ein Strich bestickt jedes Feld der gewählten Farbe, das er berührt. Schilde braucht es hier nicht.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Keeps the board where you put it: picking a colour or tapping the mistakes badge no longer moves it. When the next cell lies out of sight, a note says so.</source>
+        <translation>Hält das Bild dort, wo du es hingeschoben hast: Wählst du eine Farbe oder tippst auf das Fehlerabzeichen, bewegt es sich nicht mehr. Liegt das nächste Feld außer Sicht, sagt ein Hinweis Bescheid.</translation>
+    </message>
+    <message>
+        <source>{0}: how to play</source>
+        <translation>{0}: So wird gespielt</translation>
+    </message>
+    <message>
+        <source>A stitch in the wrong colour is a mistake, and the board marks it. The badge with the exclamation mark counts them: tap it to go to the last one. To unpick stitches, choose the eraser before the colours and tap them.</source>
+        <translation>Ein Stich in der falschen Farbe ist ein Fehler, und das Bild zeigt ihn an. Das Abzeichen mit dem Ausrufezeichen zählt die Fehler: Tippe darauf, um zum letzten zu springen. Zum Auftrennen wähle den Radierer vor den Farben und tippe die Stiche an.</translation>
+    </message>
+    <message>
+        <source>For one hand: moving a finger moves the picture. To stitch, hold it still on a cell for a moment, then stroke. A quick tap still stitches one cell, and two fingers zoom.</source>
+        <translation>Für eine Hand: Bewegst du einen Finger, verschiebt er das Bild. Zum Sticken halte ihn kurz still auf einem Feld und streiche dann. Kurzes Tippen stickt weiterhin ein Feld, und zwei Finger zoomen.</translation>
+    </message>
+</context>
+<context>
     <name>HouseAdScreen</name>
     <message>
         <source>Ad</source>
@@ -1575,6 +1710,26 @@
     <message>
         <source>shield</source>
         <translation>Schild</translation>
+    </message>
+    <message>
+        <source>No mail app could open the mail</source>
+        <translation>Keine Mail-App konnte die Mail öffnen</translation>
+    </message>
+    <message>
+        <source>The store page could not be opened</source>
+        <translation>Die Store-Seite ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened</source>
+        <translation>Der Ordner ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>Die Datei ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened</source>
+        <translation>Die Webseite ließ sich nicht öffnen</translation>
     </message>
 </context>
 <context>

@@ -353,6 +353,141 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Stitching</source>
+        <translation>Bordar</translation>
+    </message>
+    <message>
+        <source>Pick a thread</source>
+        <translation>Elige un hilo</translation>
+    </message>
+    <message>
+        <source>Tap a colour below the board. The empty cells with its number light up, and the board moves to the nearest of them.</source>
+        <translation>Toca un color debajo del dibujo. Las casillas vacías con su número se iluminan y el dibujo se mueve a la más cercana.</translation>
+    </message>
+    <message>
+        <source>Stitch</source>
+        <translation>Puntadas</translation>
+    </message>
+    <message>
+        <source>Tap a cell to stitch it, or stroke across several. A cell that a stroke only clips is stitched only when it has the chosen colour. When a colour is done, the next one is picked for you.</source>
+        <translation>Toca una casilla para bordarla o desliza el dedo por varias. Una casilla que el trazo solo roza se borda solo si es del color elegido. Cuando terminas un color, se elige el siguiente por ti.</translation>
+    </message>
+    <message>
+        <source>Mistakes</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Moving around</source>
+        <translation>Moverse</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Drag with two fingers. With a mouse, drag with the right or the middle button.</source>
+        <translation>Arrastra con dos dedos. Con el ratón, arrastra con el botón derecho o el central.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Pinch, or turn the mouse wheel. The buttons beside the board zoom in and out, show the whole picture and open the minimap. While the picture is small, a tap zooms in before it stitches.</source>
+        <translation>Pellizca o gira la rueda del ratón. Los botones junto al dibujo acercan y alejan, muestran el dibujo entero y abren el minimapa. Mientras el dibujo se ve pequeño, un toque acerca la vista antes de bordar.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>The back key, or Escape on a keyboard, closes the window in front.</source>
+        <translation>La tecla Atrás, o Escape en un teclado, cierra la ventana de delante.</translation>
+    </message>
+    <message>
+        <source>Boosters</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
+    </message>
+    <message>
+        <source>Guards the chosen colour in this picture for good: it then stitches only its own cells, so it can make no mistakes.</source>
+        <translation>Protege para siempre el color elegido en este dibujo: así solo borda sus propias casillas y no puede cometer errores.</translation>
+    </message>
+    <message>
+        <source>Cleaner</source>
+        <translation>Descosedor</translation>
+    </message>
+    <message>
+        <source>Unpicks every mistake in the picture at once. It can be used while there is a mistake on the board.</source>
+        <translation>Descose todos los errores del dibujo de una vez. Se puede usar mientras haya un error en el dibujo.</translation>
+    </message>
+    <message>
+        <source>Bomb</source>
+        <translation>Bomba</translation>
+    </message>
+    <message>
+        <source>Tap it, then tap an empty cell: every cell in a circle {0} cells across is stitched in its right colour. Each tap uses one bomb; tap the bomb again to put it away.</source>
+        <translation>Tócala y luego toca una casilla vacía: cada casilla en un círculo de {0} casillas de ancho se borda en su color correcto. Cada toque gasta una bomba; vuelve a tocar la bomba para guardarla.</translation>
+    </message>
+    <message>
+        <source>More boosters</source>
+        <translation>Más ayudas</translation>
+    </message>
+    <message>
+        <source>When a booster has run out, tapping it offers more for coins or for a video. In the first picture they cost nothing.</source>
+        <translation>Cuando se acaba una ayuda, al tocarla te ofrece más por monedas o por un vídeo. En el primer dibujo no cuestan nada.</translation>
+    </message>
+    <message>
+        <source>Play modes</source>
+        <translation>Modos de juego</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Wrong colours are refused, so no mistakes can be made, and a stroke stitches every cell of the chosen colour that it touches. Shields are not needed.</source>
+        <translation>Los colores equivocados se rechazan, así que no hay errores, y un trazo borda cada casilla del color elegido que toca. Los escudos no hacen falta.</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Pulsar</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Keeps the board where you put it: picking a colour or tapping the mistakes badge no longer moves it. When the next cell lies out of sight, a note says so.</source>
+        <translation>Deja el dibujo donde lo pusiste: elegir un color o tocar la insignia de errores ya no lo mueve. Si la siguiente casilla queda fuera de la vista, un aviso te lo dice.</translation>
+    </message>
+    <message>
+        <source>{0}: how to play</source>
+        <translation>{0}: cómo se juega</translation>
+    </message>
+    <message>
+        <source>A stitch in the wrong colour is a mistake, and the board marks it. The badge with the exclamation mark counts them: tap it to go to the last one. To unpick stitches, choose the eraser before the colours and tap them.</source>
+        <translation>Una puntada del color equivocado es un error, y el dibujo la marca. La insignia con el signo de exclamación los cuenta: tócala para ir al último. Para descoser, elige la goma antes de los colores y toca las puntadas.</translation>
+    </message>
+    <message>
+        <source>For one hand: moving a finger moves the picture. To stitch, hold it still on a cell for a moment, then stroke. A quick tap still stitches one cell, and two fingers zoom.</source>
+        <translation>Para una sola mano: al mover un dedo, se mueve el dibujo. Para bordar, mantenlo quieto un momento sobre una casilla y luego desliza. Un toque rápido sigue bordando una casilla, y dos dedos hacen zoom.</translation>
+    </message>
+</context>
+<context>
     <name>HouseAdScreen</name>
     <message>
         <source>Ad</source>
@@ -1575,6 +1710,26 @@
     <message>
         <source>shield</source>
         <translation>escudo</translation>
+    </message>
+    <message>
+        <source>No mail app could open the mail</source>
+        <translation>Ninguna app de correo pudo abrir el mensaje</translation>
+    </message>
+    <message>
+        <source>The store page could not be opened</source>
+        <translation>No se pudo abrir la página de la tienda</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened</source>
+        <translation>No se pudo abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation>No se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened</source>
+        <translation>No se pudo abrir la página web</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@
 
 using namespace Platform;
 
-constexpr double kAddressToastSeconds = 5;
+constexpr double kUnopenedToastSeconds = 5;
 
 void ProvideDesktopServices(const Options& options)
 {
@@ -57,5 +57,5 @@ void ProvideDesktopServices(const Options& options)
     Provide<IFacebookEvents, DesktopFacebookEvents>();
     Provide<IAppsFlyer, DesktopAppsFlyer>();
     Provide<ILinkOpener, DesktopLinkOpener>(
-        [](const QString& address) { PopUpManager::ShowInfoField(address, kAddressToastSeconds); });
+        [](const char* sentence) { PopUpManager::ShowInfoField(sentence, kUnopenedToastSeconds); });
 }

@@ -13,6 +13,7 @@
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
+#include "platform/desktop/DesktopLinkOpener.h"
 #include "support/GameTest.h"
 
 using Engine::Stage;
@@ -276,11 +277,27 @@ TEST_F(ComponentsTest, ADragAcrossTheInnerListMovesTheOuterOne)
     Touch({});
 }
 
+TEST(DesktopLinkOpener, SaysWhatCouldNotBeOpenedAndNeverTheAddress)
+{
+    const QTemporaryDir folder;
+    const std::vector<std::pair<QString, const char*>> cases = {
+        {"mailto:support@example.com?subject=Support%20&body=%20%0A", "No mail app could open the mail"},
+        {"market://details?id=com.tessaly.brimlow", "The store page could not be opened"},
+        {"itms-apps://itunes.apple.com/app/id1", "The store page could not be opened"},
+        {QUrl::fromLocalFile(folder.path()).toString(), "The folder could not be opened"},
+        {QUrl::fromLocalFile(folder.filePath("help.html")).toString(), "The file could not be opened"},
+        {"https://example.com/brimlow/fans", "The web page could not be opened"},
+    };
+    for (const auto& [address, sentence] : cases)
+        EXPECT_STREQ(Platform::DesktopLinkOpener::Unopened(QUrl(address)), sentence) << address.toStdString();
+}
+
 TEST_F(ComponentsTest, AnAddressInALabelIsShortenedAndOpensWhole)
 {
     struct Opener : Platform::ILinkOpener
     {
         void Open(const QString& address) override { opened = address; }
+        bool TryOpen(const QString& /*address*/) override { return false; }
         QString opened;
     };
     const Opener& opener = Platform::Provide<Platform::ILinkOpener, Opener>();

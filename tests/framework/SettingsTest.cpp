@@ -1,5 +1,6 @@
 #include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
+#include "backend/config/GeneralGameConfig.h"
 #include "backend/support/SupportListView.h"
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
@@ -7,6 +8,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/CheatActivator.h"
 #include "framework/debug/DebugLogHandler.h"
+#include "framework/settings/Localization.h"
 #include "framework/settings/SelectLanguageView.h"
 #include "framework/settings/SettingsView.h"
 #include "lobby/library/MenuController.h"
@@ -68,8 +70,8 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     for (const char* button : {"faqButton", "fanPageButton", "rateButton"})
         Press(button);
     EXPECT_THAT(links.opened,
-                ElementsAre("https://example.com/brimlow/help", "https://example.com/brimlow/fans",
-                            "market://details?id=com.tessaly.brimlow"));
+                ElementsAre(QUrl::fromLocalFile(Engine::App::DataFolder() + "/help/help.html").toString(),
+                            "https://example.com/brimlow/fans", "market://details?id=com.tessaly.brimlow"));
 
     Press("copyIdButton");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), UserManager::Info().userId);
@@ -191,6 +193,50 @@ TEST_F(SettingsTest, TheLanguageChangesAtOnceAndIsKeptForTheNextLaunch)
     EXPECT_TRUE(ShowsText("Idioma"));
     Press("English");
     EXPECT_TRUE(ShowsText("Language"));
+}
+
+TEST_F(SettingsTest, TheHelpComesWithTheGameAndTheGameShowsItWhenNothingOpensIt)
+{
+    Press("settingsButton");
+    Press("faqButton");
+    ASSERT_EQ(links.opened.size(), 1);
+    EXPECT_THAT(Contents(QUrl(links.opened[0]).toLocalFile()),
+                AllOf(StartsWith("<!DOCTYPE html>"), HasSubstr("<h2>Play modes</h2>"),
+                      HasSubstr("<b>Block</b>: Keeps the board where you put it"),
+                      HasSubstr("12 cells across")));
+    EXPECT_TRUE(Find("Settings")) << "the browser has the page";
+
+    links.opens = false;
+    Press("faqButton");
+    ASSERT_TRUE(WaitFor("Help"));
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("Settings"); }));
+    const char* const bomb =
+        "Tap it, then tap an empty cell: every cell in a circle 12 cells across is stitched in "
+        "its right colour. Each tap uses one bomb; tap the bomb again to put it away.";
+    for (const char* text : {"Boosters", "Easy", "Hold", "Block", bomb})
+        EXPECT_TRUE(ShowsText(text)) << text;
+    // The page is longer than the window: its last button is reached by scrolling.
+    Wheel(CentreOf(Find("Help/helpSection1")), -30);
+    Press("Help/doneButton");
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("Help"); }));
+
+    Localization::instance->SetCurrentLanguage("German");
+    Press("settingsButton");
+    Press("faqButton");
+    ASSERT_TRUE(WaitFor("Help"));
+    EXPECT_TRUE(ShowsText("Spielmodi"));
+    EXPECT_THAT(Contents(QUrl(links.opened.last()).toLocalFile()), HasSubstr("<h2>Spielmodi</h2>"));
+    Press("Help/closeButton");
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("Help"); }));
+
+    // An operator's own page comes first.
+    GeneralConfig config = GeneralGameConfig::Instance().Value();
+    config.FaqUrl = "https://help.example.org/brimlow";
+    GeneralGameConfig::Instance().SetValue(config);
+    links.opens = true;
+    Press("settingsButton");
+    Press("faqButton");
+    EXPECT_EQ(links.opened.last(), config.FaqUrl);
 }
 
 class DebugToolsTest : public SettingsTest

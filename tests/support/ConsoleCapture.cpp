@@ -8,10 +8,12 @@ ConsoleCapture::ConsoleCapture()
 {
     _current = this;
     qInstallMessageHandler(Handle);
+    Engine::Console::Listen(HandleLine);
 }
 
 ConsoleCapture::~ConsoleCapture()
 {
+    Engine::Console::StopListening(HandleLine);
     qInstallMessageHandler(nullptr);
     _current = nullptr;
 }
@@ -35,13 +37,20 @@ QStringList ConsoleCapture::TakeWarnings()
 
 void ConsoleCapture::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const bool isTheGames = qstrcmp(context.category, Engine::Console::kCategory) == 0;
-    if (!isTheGames || qEnvironmentVariableIsSet("BRIMLOW_VERBOSE"))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-
+    // The game's lines come through HandleLine, whichever of them the logging rules let through.
+    if (qstrcmp(context.category, Engine::Console::kCategory) == 0)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
     const QMutexLocker lock(&_current->_mutex);
-    if (isTheGames)
-        _current->_lines.append(message);
-    else if (type != QtDebugMsg && type != QtInfoMsg)
-        _current->_warnings.append(message);
+    _current->_warnings.append(message);
+}
+
+void ConsoleCapture::HandleLine(QtMsgType /*type*/, const QString& line)
+{
+    if (qEnvironmentVariableIsSet("BRIMLOW_VERBOSE"))
+        std::fprintf(stderr, "%s\n", qPrintable(line));
+    const QMutexLocker lock(&_current->_mutex);
+    _current->_lines.append(line);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void HandleLine(QtMsgType type, const QString& line);
 
     inline static ConsoleCapture* _current = nullptr;
 

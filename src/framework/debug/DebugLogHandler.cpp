@@ -34,9 +34,13 @@ void DebugLogHandler::OnCreated()
                          Console::Masked(Platform::Get<Platform::IDevice>().UniqueIdentifier()));
     Preferences::SetFloat(LAST_LAUNCH_KEY, 0);
 
-    const QMutexLocker lock(&_mutex);
-    _recording = this;
-    _nextHandler = qInstallMessageHandler(Handle);
+    {
+        const QMutexLocker lock(&_mutex);
+        _recording = this;
+        _nextHandler = qInstallMessageHandler(Handle);
+    }
+    // Outside our lock: the console takes its own lock before it calls ours.
+    Console::Listen(HandleLine);
 }
 
 void DebugLogHandler::OnAppPaused(bool paused)
@@ -47,6 +51,8 @@ void DebugLogHandler::OnAppPaused(bool paused)
 
 void DebugLogHandler::OnDestroyed()
 {
+    if (_recording == this)
+        Console::StopListening(HandleLine);
     const QMutexLocker lock(&_mutex);
     if (_recording != this)
         return;
@@ -71,16 +77,27 @@ void DebugLogHandler::ClearLogFile()
 
 void DebugLogHandler::Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QMutexLocker lock(&_mutex);
-    if (_recording) {
-        const QString origin = context.file ? Format("{0}:{1}", context.file, context.line) : QString();
-        _recording->_currentLog += Format("\n {0} {1} \n {2}\n {3}\n", Time::LocalNow().toString(Qt::ISODate),
-                                          NameOf(type), message, origin);
-        if (_recording->_constantSaveToFile || type == QtFatalMsg)
-            _recording->Flush();
-    }
+    // The game's own lines arrive through the console, also those that the logging rules keep quiet.
+    if (qstrcmp(context.category, Console::kCategory) != 0)
+        Record(type, message, context.file ? Format("{0}:{1}", context.file, context.line) : QString());
     if (_nextHandler)
         _nextHandler(type, context, message);
+}
+
+void DebugLogHandler::HandleLine(QtMsgType type, const QString& line)
+{
+    Record(type, line, {});
+}
+
+void DebugLogHandler::Record(QtMsgType type, const QString& message, const QString& origin)
+{
+    const QMutexLocker lock(&_mutex);
+    if (!_recording)
+        return;
+    _recording->_currentLog += Format("\n {0} {1} \n {2}\n {3}\n", Time::LocalNow().toString(Qt::ISODate),
+                                      NameOf(type), message, origin);
+    if (_recording->_constantSaveToFile || type == QtFatalMsg)
+        _recording->Flush();
 }
 
 void DebugLogHandler::Flush()

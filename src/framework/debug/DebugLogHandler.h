@@ -6,7 +6,8 @@
 
 namespace Tessaly::Debuging {
 
-/// In debug builds and the editor, records the console in "log.txt" of the data folder. The lines wait in
+/// In debug builds and the editor, records the console in "log.txt" of the data folder: every line of the
+/// game's, whatever the logging rules show, and the messages of Qt and QML. The lines wait in
 /// memory until the app is paused or quits, unless each is to be written at once.
 class DebugLogHandler : public Engine::Behaviour
 {
@@ -27,8 +28,10 @@ protected:
     void OnDestroyed() override;
 
 private:
-    /// Runs on whichever thread wrote the message.
+    /// Both run on whichever thread wrote the message.
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void HandleLine(QtMsgType type, const QString& line);
+    static void Record(QtMsgType type, const QString& message, const QString& origin);
     void Flush();
 
     // Recursive, since a failing write may itself warn.

@@ -10,10 +10,12 @@
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "framework/settings/EmailUtil.h"
+#include "framework/settings/HelpView.h"
 #include "framework/windows/OpenPopUp.h"
 #include "lobby/share/ShareRequest.h"
 #include "platform/IBackend.h"
 #include "platform/IDevice.h"
+#include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 
 namespace Tessaly::UI::Stitch {
@@ -50,7 +52,13 @@ QString SettingsView::getSegmentAbbreviation(const QString& segmentName)
 
 void SettingsView::Help()
 {
-    OpenPopUp::OpenURL(Config().FaqUrl);
+    // An operator may set a help page of their own; the game's own is the default.
+    const QString faq = Config().FaqUrl;
+    const QString page = faq.isEmpty() ? HelpView::WritePage() : faq;
+    if (!page.isEmpty() && Platform::Get<Platform::ILinkOpener>().TryOpen(page))
+        return;
+    OpenPopUp::OpenHelp();
+    Close();
 }
 
 void SettingsView::OpenFanPage()

@@ -22,7 +22,8 @@ public:
     static QString MyEscapeURL(const QString& url);
     static QString getSegmentAbbreviation(const QString& segmentName);
 
-    Q_INVOKABLE static void Help();
+    /// Opens the help page in the device's browser, or else in the game.
+    Q_INVOKABLE void Help();
     Q_INVOKABLE static void OpenFanPage();
     Q_INVOKABLE static void SendToSupport();
     Q_INVOKABLE void Invite();

@@ -71,6 +71,11 @@ void OpenPopUp::OpenLanguageSelect()
     Open(PopUpType::LanguageSelect, DoNothing, DoNothing);
 }
 
+void OpenPopUp::OpenHelp()
+{
+    Open(PopUpType::Help, DoNothing, DoNothing);
+}
+
 void OpenPopUp::OpenURL(const QString& url)
 {
     Platform::Get<Platform::ILinkOpener>().Open(url);

@@ -19,5 +19,7 @@ public:
     Q_INVOKABLE static void OpenTutorial();
     Q_INVOKABLE static void ShowDaily();
     Q_INVOKABLE static void OpenLanguageSelect();
+    /// The game's own help, in a window.
+    Q_INVOKABLE static void OpenHelp();
     Q_INVOKABLE static void OpenURL(const QString& url);
 };

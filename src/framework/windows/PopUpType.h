@@ -22,7 +22,8 @@ enum class PopUpType {
     LanguageSelect = 12,
     CameraPermission = 13,
     NotificationPermission = 14,
-    LevelProgressReward = 16
+    LevelProgressReward = 16,
+    Help = 17
 };
 Q_ENUM_NS(PopUpType)
 
