@@ -763,16 +763,16 @@
         <translation>Teilen</translation>
     </message>
     <message>
-        <source>Start again</source>
-        <translation>Neu beginnen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Erase stitches</source>
+        <translation>Stiche löschen</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1579,22 @@
     <message>
         <source>shield</source>
         <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture and start it over? This cannot be undone.</source>
+        <translation>Alle Stiche dieses Bildes löschen und neu anfangen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture? This cannot be undone.</source>
+        <translation>Alle Stiche dieses Bildes löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

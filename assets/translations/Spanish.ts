@@ -763,16 +763,16 @@
         <translation>Compartir</translation>
     </message>
     <message>
-        <source>Start again</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Erase stitches</source>
+        <translation>Borrar puntadas</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1579,22 @@
     <message>
         <source>shield</source>
         <translation>escudo</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture and start it over? This cannot be undone.</source>
+        <translation>¿Borrar todas las puntadas de este dibujo y empezarlo de nuevo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture? This cannot be undone.</source>
+        <translation>¿Borrar todas las puntadas de este dibujo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>
