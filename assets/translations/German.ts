@@ -702,8 +702,8 @@
 <context>
     <name>Page6</name>
     <message>
-        <source>Leave any time: every stitch is saved</source>
-        <translation>Hör jederzeit auf: Jeder Stich bleibt</translation>
+        <source>Leave any time: your stitches are saved when you leave</source>
+        <translation>Hör jederzeit auf: Beim Verlassen werden deine Stiche gespeichert</translation>
     </message>
 </context>
 <context>
