@@ -702,7 +702,7 @@
 <context>
     <name>Page6</name>
     <message>
-        <source>Leave any time: your stitches are saved when you leave</source>
+        <source>Stop any time: your stitches are saved when you leave</source>
         <translation>Hör jederzeit auf: Beim Verlassen werden deine Stiche gespeichert</translation>
     </message>
 </context>

@@ -702,8 +702,8 @@
 <context>
     <name>Page6</name>
     <message>
-        <source>Leave any time: your stitches are saved when you leave</source>
-        <translation>Sal cuando quieras: tus puntadas se guardan al salir</translation>
+        <source>Stop any time: your stitches are saved when you leave</source>
+        <translation>Para cuando quieras: tus puntadas se guardan al salir</translation>
     </message>
 </context>
 <context>
