@@ -833,8 +833,8 @@
 <context>
     <name>Page6</name>
     <message>
-        <source>Leave any time: every stitch is saved</source>
-        <translation>Hör jederzeit auf: Jeder Stich bleibt</translation>
+        <source>Stop any time: your stitches are saved when you leave</source>
+        <translation>Hör jederzeit auf: Beim Verlassen werden deine Stiche gespeichert</translation>
     </message>
 </context>
 <context>
@@ -894,16 +894,16 @@
         <translation>Teilen</translation>
     </message>
     <message>
-        <source>Start again</source>
-        <translation>Neu beginnen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Erase stitches</source>
+        <translation>Stiche löschen</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1730,22 @@
     <message>
         <source>The web page could not be opened</source>
         <translation>Die Webseite ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture and start it over? This cannot be undone.</source>
+        <translation>Alle Stiche dieses Bildes löschen und neu anfangen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu anfangen</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture? This cannot be undone.</source>
+        <translation>Alle Stiche dieses Bildes löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>

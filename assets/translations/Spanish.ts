@@ -833,8 +833,8 @@
 <context>
     <name>Page6</name>
     <message>
-        <source>Leave any time: every stitch is saved</source>
-        <translation>Sal cuando quieras: todo se guarda</translation>
+        <source>Stop any time: your stitches are saved when you leave</source>
+        <translation>Para cuando quieras: tus puntadas se guardan al salir</translation>
     </message>
 </context>
 <context>
@@ -894,16 +894,16 @@
         <translation>Compartir</translation>
     </message>
     <message>
-        <source>Start again</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Erase stitches</source>
+        <translation>Borrar puntadas</translation>
     </message>
 </context>
 <context>
@@ -1730,6 +1730,22 @@
     <message>
         <source>The web page could not be opened</source>
         <translation>No se pudo abrir la página web</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture and start it over? This cannot be undone.</source>
+        <translation>¿Borrar todas las puntadas de este dibujo y empezarlo de nuevo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Erase every stitch of this picture? This cannot be undone.</source>
+        <translation>¿Borrar todas las puntadas de este dibujo? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
     </message>
 </context>
 <context>

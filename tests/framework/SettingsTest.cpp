@@ -5,13 +5,16 @@
 #include "engine/core/App.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/CheatActivator.h"
 #include "framework/debug/DebugLogHandler.h"
 #include "framework/settings/Localization.h"
 #include "framework/settings/SelectLanguageView.h"
 #include "framework/settings/SettingsView.h"
+#include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
+#include "lobby/share/ShareRequest.h"
 #include "platform/IDevice.h"
 #include "platform/Services.h"
 #include "support/BoardPlayer.h"
@@ -88,6 +91,45 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign out"; }));
     Press("Settings/signInButton");
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign in"; }));
+}
+
+TEST_F(SettingsTest, AToastCoversNoButtonOfTheSettingsOrTheShareSheet)
+{
+    const auto expectClear = [this](const QStringList& buttons) {
+        const QQuickItem* toast = Find("toast");
+        ASSERT_TRUE(toast);
+        const QRectF shown = toast->mapRectToScene(toast->boundingRect());
+        EXPECT_TRUE(QRectF(QPointF(), Engine::Stage::Instance().ScreenSize()).contains(shown));
+        for (const QString& name : buttons) {
+            const QQuickItem* button = Find(name);
+            ASSERT_TRUE(button) << name.toStdString();
+            EXPECT_FALSE(shown.intersects(button->mapRectToScene(button->boundingRect())))
+                << name.toStdString();
+        }
+    };
+    const QString picture = options.dataFolder + "/shared.png";
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+
+    for (const QSize size : {QSize(540, 960), QSize(540, 1170), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Resize(size);
+        // An address is shown when nothing opens it.
+        Press("settingsButton");
+        PopUpManager::ShowInfoField("https://example.com/brimlow/fans", 2);
+        Advance(0.5);
+        expectClear({"signInButton", "copyIdButton", "fanPageButton", "inviteButton", "rateButton"});
+        PressBack();
+        Advance(0.5);
+
+        ShareRequest().SetText("Look").AddFile(picture, false).Share(ShareNetworks::All);
+        PopUpManager::ShowInfoField("file://" + QDir::homePath() + "/Pictures/Brimlow", 2);
+        Advance(0.5);
+        expectClear({"ShareSheet/openFolderButton", "ShareSheet/copyButton", "ShareSheet/closeButton"});
+        PressBack();
+        Advance(2);
+    }
 }
 
 TEST_F(SettingsTest, TheSupportMailNamesThePlayerAndItsLogArrives)

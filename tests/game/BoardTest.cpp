@@ -92,6 +92,34 @@ TEST_F(BoardTest, AResizedAreaHasTheBoardInPlaceBeforeTheNextFrame)
     }
 }
 
+TEST_F(BoardTest, ATapOnAWholeBoardZoomsOnlyWhileItsCellsAreTooSmallForAFinger)
+{
+    const struct
+    {
+        QSize screen;
+        int cells;
+        bool zooms;
+    } cases[] = {{{540, 960}, 10, false},  {{540, 960}, 12, false},  {{540, 960}, 28, true},
+                 {{540, 960}, 200, true},  {{540, 1170}, 10, false}, {{540, 1170}, 200, true},
+                 {{768, 1024}, 20, false}, {{768, 1024}, 28, true},  {{768, 1024}, 200, true}};
+    for (const auto& [screen, cells, zooms] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << ", " << cells);
+        Resize(screen);
+        player.Start(BoardPlayer::Stripes({cells, cells}, 1));
+        if (Scale() > Limits().min) {
+            Board().ZoomFullscreen();
+            player.WaitForRest();
+        }
+        ASSERT_DOUBLE_EQ(Scale(), Limits().min);
+        const int stitches = Stitches();
+
+        Tap(player.PositionOf({cells / 2, cells / 2}));
+        player.WaitForRest();
+        EXPECT_EQ(Scale() > Limits().min, zooms);
+        EXPECT_EQ(Stitches() - stitches, zooms ? 0 : 1);
+    }
+}
+
 TEST_F(BoardTest, AFastStrokeLeavesNoGapAndOneFromOutsideDrawsNoLine)
 {
     StartPlain();

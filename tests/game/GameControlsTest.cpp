@@ -240,6 +240,35 @@ TEST_F(GameControls, EachBombThatStitchesCostsOneUntilTheyRunOut)
     EXPECT_FALSE(Find("bombBooster")->property("amountEffect").toBool());
 }
 
+TEST_F(GameControls, AnArmedBombOnAWholeBoardBombsUnlessItsDiscIsStillTooSmall)
+{
+    Play({.Bombs = 5});
+    const struct
+    {
+        int cells;
+        bool bombs;
+    } cases[] = {{28, true}, {200, false}};
+    for (const auto& [cells, bombs] : cases) {
+        SCOPED_TRACE(cells);
+        player.Start(BoardPlayer::Stripes({cells, cells}, 2),
+                     std::make_shared<PatternMeta>(kPattern, "", cells, cells, 2, false));
+        const auto& camera = player.Board().Camera();
+        if (camera.Scale() > camera.Limits().min) {
+            player.Board().ZoomFullscreen();
+            player.WaitForRest();
+        }
+        Press("bombBooster");
+        ASSERT_TRUE(IsLit("bombBooster"));
+
+        Tap(player.PositionOf({cells / 2, cells / 2}));
+        player.WaitForRest();
+        EXPECT_EQ(Game().CorrectPixels() > 0, bombs);
+        EXPECT_EQ(camera.Scale() > camera.Limits().min, !bombs);
+        EXPECT_TRUE(IsLit("bombBooster"));
+        Press("bombBooster");
+    }
+}
+
 TEST_F(GameControls, OnlyTheTutorialsBoostersWorkWithAnEmptyWallet)
 {
     Play();

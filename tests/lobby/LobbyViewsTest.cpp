@@ -11,6 +11,10 @@
 #include "support/HouseAdPlayer.h"
 #include "support/OnlineTest.h"
 
+#include <QDir>
+
+#include <map>
+
 using namespace Tessaly::Stitch::UI;
 using testing::ElementsAre;
 
@@ -180,6 +184,7 @@ TEST_F(LobbyViewsTest, APatternCompletedElsewhereShowsSoUntilItIsCleared)
     Go("pattern101/menuButton");
     EXPECT_FALSE(Find("continueButton"));
     Go("PatternMenu/clearButton");
+    Go("SystemMessage/confirmBTN");
     EXPECT_FALSE(Find("PatternMenu"));
 
     Relaunch();
@@ -229,8 +234,65 @@ TEST_F(LobbyViewsTest, ABegunPatternIsInMyWorkAndItsMenuStartsItAgain)
 
     Go("pattern101/menuButton");
     Go("renewButton");
+    Go("SystemMessage/declineBTN");
+    EXPECT_FALSE(Library()->IsGame());
+    EXPECT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::InProgress);
+    Go("renewButton");
+    Go("SystemMessage/confirmBTN");
     EXPECT_TRUE(Library()->IsGame());
     EXPECT_EQ(Library()->CurrentProgress->pixels[0], -1);
+}
+
+TEST_F(LobbyViewsTest, ErasingABegunPictureAsksFirstAndAnyNoKeepsEveryFile)
+{
+    Go("First Stitches");
+    Press("pattern101");
+    ASSERT_TRUE(AdvanceUntil([] { return Library()->IsGame(); }));
+    Library()->UpdateGame({{.Id = 0, .ColorId = Library()->CurrentPatternData->Pixels[0]}});
+    Library()->OpenLobby();
+    Go("InsideAlbum/backButton");
+    Go("myWorkButton");
+
+    const QDir folder(WorkFileWork::GetDirectoryPath(WorkFileWork::PatternFolder(kSmallPattern)));
+    const auto files = [&folder] {
+        std::map<QString, QByteArray> contents;
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            contents[name] = file.readAll();
+        }
+        return contents;
+    };
+    const auto before = files();
+    ASSERT_TRUE(before.contains("Progress.json") && before.contains("History.json"));
+
+    const std::function<void()> declines[] = {[this] { Go("SystemMessage/declineBTN"); },
+                                              [this] {
+                                                  PressBack();
+                                                  Advance(0.6);
+                                              }};
+    for (const auto& decline : declines) {
+        Go("pattern101/menuButton");
+        Go("PatternMenu/clearButton");
+        ASSERT_TRUE(Find("SystemMessage"));
+        EXPECT_TRUE(Find("SystemMessage")->property("destructive").toBool());
+        EXPECT_EQ(TextOf("SystemMessage/confirmBTN"), "Erase");
+        decline();
+        EXPECT_FALSE(Find("SystemMessage"));
+        EXPECT_TRUE(Find("PatternMenu"));
+        PressBack();
+        Advance(0.6);
+        EXPECT_EQ(files(), before);
+        EXPECT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::InProgress);
+    }
+
+    Go("pattern101/menuButton");
+    Go("PatternMenu/clearButton");
+    Go("SystemMessage/confirmBTN");
+    EXPECT_FALSE(Find("PatternMenu"));
+    EXPECT_FALSE(Library()->IsGame());
+    EXPECT_FALSE(folder.exists("Progress.json") || folder.exists("History.json"));
+    EXPECT_EQ(Library()->GetPatternMeta(kSmallPattern)->PatternState, PatternStates::Clear);
 }
 
 TEST_F(LobbyViewsTest, TheTutorialPatternOpensFromMyWork)

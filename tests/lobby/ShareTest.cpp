@@ -4,11 +4,13 @@
 #include "lobby/share/CaptureAndShare.h"
 #include "lobby/share/ShareRequest.h"
 #include "platform/AndroidClasses.h"
+#include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
 #include "support/AnalyticsLog.h"
 #include "support/MediaFakes.h"
 #include "support/OnlineTest.h"
+#include "support/RecordingOpener.h"
 #include "support/VideoFile.h"
 
 #include <QClipboard>
@@ -125,6 +127,31 @@ TEST_F(CaptureTest, ARequestGoesToItsAppWithTheHashtagAndElseToTheSheet)
     EXPECT_EQ(ShareRequest::FindTarget("app>a>b"), (ShareRequest::Target{"app", "a>b"}));
     for (const char* answer : {"", "app", ">a", "app>"})
         EXPECT_FALSE(ShareRequest::FindTarget(answer)) << answer;
+}
+
+TEST_F(CaptureTest, OpenFolderShowsTheSharedFilesAmongTheSavedPictures)
+{
+    const auto& opener = Platform::Provide<Platform::ILinkOpener, RecordingOpener>();
+    QDir album = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Brimlow";
+    album.removeRecursively();
+    const QString picture = options.dataFolder + "/Brimlow_9_30_5.png";
+    const QString clip = options.dataFolder + "/clip.mp4";
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture) && Engine::Files::Write(clip, "video"));
+    // The same picture saved before, and an older video of the same name.
+    ASSERT_TRUE(album.mkpath(".") && QFile::copy(picture, album.filePath("Brimlow_9_30_5.png")));
+    ASSERT_TRUE(Engine::Files::Write(album.filePath("clip.mp4"), "another day's video"));
+
+    for (int press = 0; press < 2; ++press) {
+        ShareRequest().AddFile(picture, false).AddFile(clip, true).Share(ShareNetworks::All);
+        Press("ShareSheet/openFolderButton");
+        PressBack();
+        Advance(0.5);
+    }
+    EXPECT_EQ(opener.opened, QStringList(2, QUrl::fromLocalFile(album.path()).toString()));
+    EXPECT_EQ(album.entryList(QDir::Files), QStringList({"Brimlow_9_30_5.png", "clip (2).mp4", "clip.mp4"}));
+    EXPECT_TRUE(QFile::exists(picture)) << "the share keeps its own file";
 }
 
 class ShareFlowTest : public OnlineTest

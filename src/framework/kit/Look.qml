@@ -13,6 +13,8 @@ QtObject {
     property color reward: "#b93d29"
     property color rewardTint: "#fde8e2"
     property color gold: "#f2b632"
+    // A control that throws work away.
+    property color danger: "#a3222d"
     // Text and icons on the action and reward colours.
     property color inkOnFill: "#ffffff"
     property color shadow: "#4a3718"

@@ -6,7 +6,7 @@ import Brimlow.Kit
 Pressable {
     id: button
 
-    enum Kind { Action, Reward, Quiet }
+    enum Kind { Action, Reward, Quiet, Danger }
 
     property int kind: PushButton.Action
     property string iconName
@@ -15,7 +15,8 @@ Pressable {
                                     : kind === PushButton.Quiet ? Theme.action : Theme.inkOnFill
     readonly property color fillColor: !enabled ? Theme.sunken
                                      : kind === PushButton.Quiet ? Theme.actionTint
-                                     : kind === PushButton.Reward ? Theme.reward : Theme.action
+                                     : kind === PushButton.Reward ? Theme.reward
+                                     : kind === PushButton.Danger ? Theme.danger : Theme.action
 
     horizontalPadding: Theme.gap + 4
 

@@ -17,6 +17,7 @@ QtObject {
         actionTint: "#e2e1fa"
         reward: "#b01e68"
         rewardTint: "#fce3ef"
+        danger: "#b3261e"
         shadow: "#1b2566"
         scrim: "#a6161b3d"
         radius: 6
@@ -36,6 +37,7 @@ QtObject {
     readonly property color reward: look.reward
     readonly property color rewardTint: look.rewardTint
     readonly property color gold: look.gold
+    readonly property color danger: look.danger
     readonly property color inkOnFill: look.inkOnFill
     readonly property color shadow: look.shadow
     readonly property color scrim: look.scrim

@@ -9,6 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/time/Time.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/windows/ToastPlace.h"
 #include "framework/windows/WindowView.h"
 #include "game/input/ZoomAndMove.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int kHighestPriority = 3;
 constexpr double kEaseOutSeconds = 0.25;
+/// The toast stands this far above the foot of the screen, clear of the lobby's tab bar and the game's
+/// palette, unless a control is there.
+constexpr double kToastFootClearance = 190;
+constexpr double kToastMargin = 16;
+/// What is under a new toast may still move for as long, such as a window that eases in with it. Placing it
+/// is too slow to go on every frame after.
+constexpr double kToastSettleSeconds = 0.4;
 constexpr SoundsTypes kPopupApearSound = SoundsTypes::show_window;
 constexpr SoundsTypes kPopupDisapearSound = SoundsTypes::remove_4;
 
@@ -95,6 +103,21 @@ void PopUpManager::ShowInfoField(const QString& text, double time2show)
     instance->_timer = time2show;
     instance->_activeInfoField = true;
     emit instance->infoFieldChanged();
+    instance->PlaceInfoField(true);
+    instance->_settling = kToastSettleSeconds;
+}
+
+void PopUpManager::PlaceInfoField(bool anew)
+{
+    const Engine::Stage& stage = Engine::Stage::Instance();
+    const QRectF room(stage.SafeArea().topLeft() / stage.CanvasScale(),
+                      stage.SafeArea().size() / stage.CanvasScale());
+    const double wanted = room.bottom() - kToastFootClearance - _infoField->height();
+    const QRectF place({_infoField->x(), anew ? wanted : _infoFieldTop}, _infoField->size());
+    const double top =
+        ToastPlace::FindTop(stage.Canvas(), place, wanted, room.adjusted(0, kToastMargin, 0, -kToastMargin));
+    if (std::exchange(_infoFieldTop, top) != top)
+        emit infoFieldPlaced();
 }
 
 void PopUpManager::OnCreated()
@@ -106,6 +129,10 @@ void PopUpManager::OnFrame()
 {
     if (!_activeInfoField)
         return;
+    if (_settling > 0) {
+        _settling -= Engine::Time::RealDelta();
+        PlaceInfoField(false);
+    }
     _timer -= Engine::Time::Delta();
     if (_timer < 0) {
         _activeInfoField = false;

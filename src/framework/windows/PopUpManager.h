@@ -15,6 +15,8 @@ class PopUpManager : public Engine::Behaviour
     Q_PROPERTY(QQuickItem* infoField MEMBER _infoField FINAL)
     Q_PROPERTY(QString infoText MEMBER _infoText NOTIFY infoFieldChanged FINAL)
     Q_PROPERTY(bool activeInfoField MEMBER _activeInfoField NOTIFY infoFieldChanged FINAL)
+    /// Where the toast stands, in the stage's units: clear of every control that can be pressed.
+    Q_PROPERTY(double infoFieldTop MEMBER _infoFieldTop NOTIFY infoFieldPlaced FINAL)
 
 public:
     inline static Engine::Ref<PopUpManager> instance;
@@ -36,6 +38,7 @@ public:
 
 signals:
     void infoFieldChanged();
+    void infoFieldPlaced();
 
 protected:
     void OnCreated() override;
@@ -45,6 +48,8 @@ protected:
 private:
     static Engine::Template FindTemplate(const CallObject& request);
     void Open(const Engine::Template& prefab, const CallObject& request);
+    /// Anew, it stands where it would like to unless that covers a control; else it stays unless it does.
+    void PlaceInfoField(bool anew);
 
     bool _showing = false;
     bool _opening = false;
@@ -53,5 +58,7 @@ private:
     QQuickItem* _infoField = nullptr;
     QString _infoText;
     bool _activeInfoField = false;
+    double _infoFieldTop = 0;
+    double _settling = 0;
     double _timer = 0;
 };

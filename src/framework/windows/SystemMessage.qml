@@ -48,7 +48,9 @@ WindowView {
                 objectName: "confirmBTN"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: qsTr("OK")
+                kind: view.destructive ? PushButton.Danger : PushButton.Action
+                iconName: view.destructive ? "trash3" : ""
+                text: view.confirmText !== "" ? qsTranslate("Terms", view.confirmText) : qsTr("OK")
 
                 onClicked: view.Confirm()
             }

@@ -8,13 +8,13 @@ Card {
 
     property string text
     property bool shown: false
+    // Where it stands, clear of the controls.
+    property real standsAt
     readonly property real screenWidth: Stage.screenSize.width / Stage.canvasScale
-    // Clear of the lobby's tab bar and the game's palette.
-    readonly property real foot: Stage.safeArea.bottom / Stage.canvasScale - 190
 
     objectName: "toast"
     x: Math.round((screenWidth - width) / 2)
-    y: Math.round(foot - height + Theme.gap * (1 - opacity))
+    y: Math.round(standsAt + Theme.gap * (1 - opacity))
     width: Math.min(Math.ceil(infoText.implicitWidth) + 2 * Theme.largeGap, screenWidth - 2 * Theme.largeGap)
     height: infoText.height + 2 * Theme.gap
     radius: Math.min(height / 2, Theme.radius * 1.3)

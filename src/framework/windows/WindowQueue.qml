@@ -9,5 +9,6 @@ PopUpManager {
     infoField: Toast {
         text: manager.infoText
         shown: manager.activeInfoField
+        standsAt: manager.infoFieldTop
     }
 }

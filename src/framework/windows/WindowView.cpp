@@ -8,6 +8,8 @@ void WindowView::SetData(const CallObject& request)
     _messageText = request.text;
     _canDecline = static_cast<bool>(request.cancel);
     _topArt = _topColrs.value(request.priority, _topArt);
+    _destructive = request.data.metaType() == QMetaType::fromType<DestructiveConfirm>();
+    _confirmText = _destructive ? request.data.value<DestructiveConfirm>().confirmText : QString();
     emit requestChanged();
 }
 

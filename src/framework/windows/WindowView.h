@@ -5,6 +5,14 @@
 
 #include <optional>
 
+/// The data of a message that asks before work is thrown away: its confirm button says what is lost and looks
+/// like a warning.
+struct DestructiveConfirm
+{
+    /// A text of the context "Terms".
+    QString confirmText;
+};
+
 /// The base of every queued window, and by itself a message with a confirm and a decline button.
 class WindowView : public Engine::Behaviour
 {
@@ -16,6 +24,9 @@ class WindowView : public Engine::Behaviour
     Q_PROPERTY(QString topArt MEMBER _topArt NOTIFY requestChanged FINAL)
     /// The header's picture for each priority.
     Q_PROPERTY(QStringList topColrs MEMBER _topColrs FINAL)
+    /// Empty for the usual confirm button.
+    Q_PROPERTY(QString confirmText MEMBER _confirmText NOTIFY requestChanged FINAL)
+    Q_PROPERTY(bool destructive MEMBER _destructive NOTIFY requestChanged FINAL)
 
 public:
     /// An override keeps the request in `data`, by itself or by calling this.
@@ -41,4 +52,6 @@ private:
     bool _canDecline = false;
     QString _topArt;
     QStringList _topColrs;
+    QString _confirmText;
+    bool _destructive = false;
 };

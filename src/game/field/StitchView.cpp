@@ -50,6 +50,10 @@ void StitchView::ConnectBoard()
     connect(_zoomAndMove, &ZoomAndMove::OnDrag, _controller, &StitchController::DragingPixels);
     connect(_zoomAndMove, &ZoomAndMove::OnZooming, this, &StitchView::OnZoom);
     _zoomAndMove->GetLastCellFunc = [this] { return _controller->GetLastCell(); };
+    // An armed bomb hits a disc, which is easy to aim where a single cell is not.
+    _zoomAndMove->GetTapTargetCells = [this] {
+        return _controller->CurrentBooster() == BoosterType::Bombs ? _controller->BombSize() : 1;
+    };
 
     for (LayeredTexture* layer :
          {_colorTexture, _greyTexture, static_cast<LayeredTexture*>(_numericalTexture)})

@@ -88,6 +88,8 @@ public:
     bool Guard() const { return _guard > 0; }
 
     std::function<QPoint()> GetLastCellFunc;
+    /// How many cells wide what a tap hits is, such as a bomb's disc; one cell when it is not set.
+    std::function<int()> GetTapTargetCells;
 
 signals:
     void OnTapDone(QPointF position);

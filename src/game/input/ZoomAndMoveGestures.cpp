@@ -14,6 +14,8 @@ namespace {
 // Two fingers pan until their distance has changed by this share.
 constexpr double kPinchThreshold = 0.2;
 constexpr double kSmallestSpread = 0.01;
+// A tap zooms in only when that makes what it hits at least this much larger.
+constexpr double kLeastTapZoom = 1.25;
 
 double Distance(QPointF a, QPointF b)
 {
@@ -169,8 +171,11 @@ void ZoomAndMove::Release()
 {
     if (_inputState == InputState::Tap) {
         const BoardCamera::Scales& limits = _camera.Limits();
-        const bool tooSmall = _camera.Scale() <= std::lerp(limits.min, limits.max, _tapZoomStart);
-        if (tooSmall && _camera.Scale() < limits.tapZoom)
+        const bool nearlyWhole = _camera.Scale() <= std::lerp(limits.min, limits.max, _tapZoomStart);
+        // Only what is clearly smaller than a cell after a tap zoom, which a finger hits, is zoomed in on
+        // first: a zoom that changes little is not worth the tap.
+        const int targetCells = GetTapTargetCells ? std::max(1, GetTapTargetCells()) : 1;
+        if (nearlyWhole && _camera.Scale() * targetCells * kLeastTapZoom < limits.tapZoom)
             PointZoom(_prevPosition, limits.tapZoom, _tapZoomTime);
         else
             emit OnTapDone(CellUnder(_prevPosition));

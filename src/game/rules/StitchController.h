@@ -51,6 +51,7 @@ public:
     bool EasyMode() const { return _rules.settings.easyMode; }
     void SetEasyMode(bool on);
     void SetBombBosterSize(int diameter) { _rules.settings.bombSize = diameter; }
+    int BombSize() const { return _rules.settings.bombSize; }
     BoosterType CurrentBooster() const { return _rules.boosterType; }
     void SetCurrentBooster(BoosterType booster) { _rules.boosterType = booster; }
     /// During OnCellDrawn: whether those cells are a bomb's.

@@ -69,7 +69,7 @@ PatternMenuView {
             MenuAction {
                 objectName: "renewButton"
                 iconName: "arrow-counterclockwise"
-                text: qsTr("Start again")
+                text: qsTr("Start over")
 
                 onClicked: menu.OnRenew()
             }
@@ -77,7 +77,7 @@ PatternMenuView {
                 objectName: "clearButton"
                 visible: menu.enableClear
                 iconName: "eraser-fill"
-                text: qsTr("Clear")
+                text: qsTr("Erase stitches")
 
                 onClicked: menu.OnClear()
             }

@@ -1,5 +1,8 @@
 #include "lobby/lists/PatternMenuView.h"
 
+#include "engine/scene/Items.h"
+#include "framework/windows/PopUpManager.h"
+#include "framework/windows/WindowView.h"
 #include "lobby/library/MenuController.h"
 
 namespace Tessaly::Stitch::UI {
@@ -28,11 +31,36 @@ void PatternMenuView::OnContinue()
 
 void PatternMenuView::OnRenew()
 {
-    OnClear();
-    OnContinue();
+    AskBeforeErasing(kRenewKey,
+                     QT_TRANSLATE_NOOP("Terms", "Erase every stitch of this picture and start it over? This "
+                                                "cannot be undone."),
+                     QT_TRANSLATE_NOOP("Terms", "Start over"), [this] {
+                         Clear();
+                         OnContinue();
+                     });
 }
 
 void PatternMenuView::OnClear()
+{
+    AskBeforeErasing(kClearKey,
+                     QT_TRANSLATE_NOOP("Terms", "Erase every stitch of this picture? This cannot be undone."),
+                     QT_TRANSLATE_NOOP("Terms", "Erase"), [this] { Clear(); });
+}
+
+void PatternMenuView::AskBeforeErasing(const QString& key, const QString& question, const QString& confirm,
+                                       const std::function<void()>& erase)
+{
+    if (!Meta)
+        return;
+    // A picture with nothing stitched loses nothing.
+    if (Meta->PatternState == PatternStates::Clear)
+        return erase();
+    PopUpManager::ShowAlert(
+        PopUpType::SystemMessage, key, false, question, 0, Engine::Guarded(this, erase), [] {},
+        QVariant::fromValue(DestructiveConfirm{confirm}));
+}
+
+void PatternMenuView::Clear()
 {
     if (!Meta)
         return;

@@ -5,7 +5,8 @@
 
 namespace Tessaly::Stitch::UI {
 
-/// The menu of one pattern: continue, start again, clear, share or save it.
+/// The menu of one pattern: continue, start over, erase, share or save it. Erasing a begun or finished
+/// picture asks first.
 class PatternMenuView : public Tessaly::Stitch::UI::PatternPictureView
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ class PatternMenuView : public Tessaly::Stitch::UI::PatternPictureView
     Q_PROPERTY(CaptureAndShare* share MEMBER _share NOTIFY settingsChanged FINAL)
 
 public:
+    static constexpr auto kRenewKey = "RenewPattern";
+    static constexpr auto kClearKey = "ClearPattern";
+
     void Open(const PatternMetaPtr& meta, bool enableClear);
     Q_INVOKABLE void Close();
 
@@ -34,6 +38,10 @@ signals:
     void settingsChanged();
 
 private:
+    void AskBeforeErasing(const QString& key, const QString& question, const QString& confirm,
+                          const std::function<void()>& erase);
+    void Clear();
+
     bool _open = false;
     bool _enableClear = false;
     QQuickItem* _transformPattern = nullptr;

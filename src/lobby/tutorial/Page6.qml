@@ -6,7 +6,7 @@ import Brimlow.Lobby
 TutorPage {
     id: page
 
-    touchHint: qsTr("Leave any time: every stitch is saved")
+    touchHint: qsTr("Stop any time: your stitches are saved when you leave")
 
     DemoCloth {
         function threadAt(column: int, row: int, number: int): int {

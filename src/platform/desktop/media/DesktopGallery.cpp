@@ -25,13 +25,27 @@ QString PicturePatterns()
     return patterns.join(' ');
 }
 
+/// The name that a file gets when the names before it are taken.
+QString NumberedName(const QFileInfo& wanted, int number)
+{
+    return number < 2 ? wanted.fileName()
+                      : Engine::Format("{0} ({1}).{2}", wanted.completeBaseName(), number, wanted.suffix());
+}
+
 QString FreePath(const QDir& folder, const QString& fileName)
 {
-    const QFileInfo wanted(fileName);
-    QString name = wanted.fileName();
-    for (int number = 2; folder.exists(name); ++number)
-        name = Engine::Format("{0} ({1}).{2}", wanted.completeBaseName(), number, wanted.suffix());
-    return folder.filePath(name);
+    int number = 1;
+    while (folder.exists(NumberedName(QFileInfo(fileName), number)))
+        ++number;
+    return folder.filePath(NumberedName(QFileInfo(fileName), number));
+}
+
+bool SameContents(const QString& path, const QString& other)
+{
+    QFile file(path);
+    QFile copy(other);
+    return file.size() == copy.size() && file.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly) &&
+           file.readAll() == copy.readAll();
 }
 
 } // namespace
@@ -52,11 +66,26 @@ PermissionState DesktopGallery::PickImage(const Pick& pick, std::function<void(c
 
 IGallery::Saved DesktopGallery::Save(const QString& path, const QString& album, const QString& fileName, bool)
 {
-    const QDir folder = PicturesFolder().filePath(album);
+    const QDir folder = AlbumFolder(album);
     if (!folder.mkpath("."))
         return {PermissionState::Granted, "Cannot make the folder " + folder.path()};
     QFile file(path);
     return {PermissionState::Granted, file.copy(FreePath(folder, fileName)) ? QString() : file.errorString()};
+}
+
+QDir DesktopGallery::AlbumFolder(const QString& album)
+{
+    return PicturesFolder().filePath(album);
+}
+
+bool DesktopGallery::Holds(const QString& album, const QString& path)
+{
+    const QDir folder = AlbumFolder(album);
+    for (int number = 1; folder.exists(NumberedName(QFileInfo(path), number)); ++number) {
+        if (SameContents(path, folder.filePath(NumberedName(QFileInfo(path), number))))
+            return true;
+    }
+    return false;
 }
 
 void PhotoDialogHost::Finish(const QUrl& file)

@@ -1,11 +1,13 @@
 #include "platform/desktop/share/ShareSheetPage.h"
 
+#include "engine/core/App.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Template.h"
 #include "platform/AndroidClasses.h"
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAndroidBridge.h"
+#include "platform/desktop/media/DesktopGallery.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -59,8 +61,17 @@ void ShareSheetPage::Copy()
 
 void ShareSheetPage::OpenFolder() const
 {
-    if (!_files.isEmpty())
-        Get<ILinkOpener>().Open(QUrl::fromLocalFile(QFileInfo(_files.front()).absolutePath()).toString());
+    if (_files.isEmpty())
+        return;
+    // The files wait in the game's private folder. The player looks for them where saved pictures go, so they
+    // are put there unless they already are, such as when the same picture was saved before.
+    const QString album = Engine::App::ProductName();
+    for (qsizetype i = 0; i < _files.size(); ++i) {
+        if (!DesktopGallery::Holds(album, _files[i]))
+            DesktopGallery().Save(_files[i], album, QFileInfo(_files[i]).fileName(),
+                                  _mimes.value(i).startsWith("video/"));
+    }
+    Get<ILinkOpener>().Open(QUrl::fromLocalFile(DesktopGallery::AlbumFolder(album).path()).toString());
 }
 
 void ShareSheetPage::Close()

@@ -6,7 +6,7 @@ namespace Platform {
 
 class DesktopAndroidBridge;
 
-/// Stands for a phone's share sheet: it shows what is shared, to copy or to find in its folder.
+/// Stands for a phone's share sheet: it shows what is shared, to copy or to find among the saved pictures.
 class ShareSheetPage : public Engine::Behaviour
 {
     Q_OBJECT
@@ -31,6 +31,7 @@ public:
 
     /// Puts the text and the files on the clipboard.
     Q_INVOKABLE void Copy();
+    /// Opens the folder of the saved pictures, with the files in it.
     Q_INVOKABLE void OpenFolder() const;
     Q_INVOKABLE void Close();
 
