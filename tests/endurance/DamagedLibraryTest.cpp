@@ -1,0 +1,164 @@
+#include "backend/account/UserManager.h"
+#include "engine/core/App.h"
+#include "engine/core/Files.h"
+#include "framework/windows/PopUpManager.h"
+#include "game/records/WorkFileWork.h"
+#include "lobby/library/MenuController.h"
+#include "support/BoardPlayer.h"
+#include "support/OnlineTest.h"
+
+#include <QDirIterator>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+using Tessaly::Stitch::UI::MenuController;
+
+constexpr int kStrawberry = 101;
+constexpr int kPhotoSide = 12;
+constexpr int kStitched = 25;
+
+Engine::TexturePtr Photo()
+{
+    QImage image(kPhotoSide, kPhotoSide, QImage::Format_RGBA8888);
+    for (int y = 0; y < kPhotoSide; ++y) {
+        for (int x = 0; x < kPhotoSide; ++x)
+            image.setPixelColor(x, y, x < kPhotoSide / 2 ? QColor(200, 30, 30) : QColor(30, 30, 200));
+    }
+    return Engine::Texture::FromImage(image);
+}
+
+int Count(const std::vector<int>& cells)
+{
+    return static_cast<int>(std::ranges::count_if(cells, [](int color) { return color != kNoColor; }));
+}
+
+/// Every file in the folder, by its path inside it.
+std::map<QString, QByteArray> Snapshot(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files[QDir(folder).relativeFilePath(path)] = Engine::Files::Read(path).value_or("");
+    }
+    return files;
+}
+
+/// A returning player with work on a catalogue pattern and on the second of two imported pictures.
+class DamagedLibrary : public OnlineTest
+{
+protected:
+    static MenuController& Menu() { return *MenuController::instance; }
+
+    void Play()
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        ASSERT_NO_FATAL_FAILURE(Import(0));
+        ASSERT_NO_FATAL_FAILURE(Import(kStitched));
+        Press("First Stitches");
+        Press(QString("InsideAlbum/pattern%1").arg(kStrawberry));
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        player.StitchPattern(kStitched);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        Press("InsideAlbum/backButton");
+        userId = UserManager::Info().userId;
+        Quit();
+        played = Snapshot(options.dataFolder);
+    }
+
+    /// Imports the photo, stitches that many cells of it and goes back to the lobby.
+    void Import(int cells)
+    {
+        Menu().CreateCustomPattern({kPhotoSide, kPhotoSide}, 2, Photo());
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        player.StitchPattern(cells);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+    }
+
+    void Leave()
+    {
+        PressBack();
+        Press("SystemMessage/confirmBTN");
+        ASSERT_TRUE(WaitFor("Lobby"));
+    }
+
+    /// Opens a pattern and answers how many of its cells are stitched, or -1 when it does not open.
+    int OpenAndCount(int patternId)
+    {
+        std::optional<bool> opened;
+        Menu().OpenGame(patternId, [&](bool answer) { opened = answer; });
+        if (!AdvanceUntil([&] { return opened.has_value(); }) || !*opened || !WaitFor("GamePlay"))
+            return -1;
+        return Count(Menu().CurrentProgress->pixels);
+    }
+
+    /// The files as they were played, with some of them replaced: null removes one.
+    void Restore(const std::map<QString, std::optional<QByteArray>>& changes = {}) const
+    {
+        QDir(options.dataFolder).removeRecursively();
+        for (const auto& [path, bytes] : played) {
+            if (!changes.contains(path))
+                ASSERT_TRUE(Engine::Files::Write(options.dataFolder + '/' + path, bytes));
+        }
+        for (const auto& [path, bytes] : changes) {
+            if (bytes)
+                ASSERT_TRUE(Engine::Files::Write(options.dataFolder + '/' + path, *bytes));
+        }
+    }
+
+    std::optional<QByteArray> Stored(const QString& path) const
+    {
+        return Engine::Files::Read(options.dataFolder + '/' + path);
+    }
+
+    bool HasSetAside(const QString& folder, const QString& name) const
+    {
+        return !QDir(options.dataFolder + '/' + folder)
+                    .entryList({name + ".damaged*"}, QDir::Files)
+                    .isEmpty();
+    }
+
+    BoardPlayer player{*this};
+    std::map<QString, QByteArray> played;
+    QString userId;
+};
+
+TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const QByteArray garbage = "\x7f\x01 not an id";
+    struct Case
+    {
+        const char* name;
+        std::map<QString, std::optional<QByteArray>> changes;
+        bool samePlayer;
+    };
+    const std::vector<Case> cases{
+        {"damaged", {{"device-id", garbage}}, true},
+        {"cut short", {{"device-id", played.at("device-id").left(10)}}, true},
+        {"missing", {{"device-id", std::nullopt}}, true},
+        {"its copy damaged", {{"device-id.copy", garbage}}, true},
+        {"both damaged", {{"device-id", garbage}, {"device-id.copy", garbage}}, false},
+    };
+    for (const auto& [name, changes, samePlayer] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        const qsizetype linesBefore = console.Lines().size();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        EXPECT_EQ(UserManager::Info().userId == userId, samePlayer);
+        EXPECT_FALSE(console.Lines().mid(linesBefore).filter("device-id").isEmpty()) << "Not reported";
+        Quit();
+        // Both copies hold the id that is in use.
+        EXPECT_EQ(Stored("device-id"), Stored("device-id.copy"));
+        EXPECT_EQ(Stored("device-id") == played.at("device-id"), samePlayer);
+    }
+}
+
+} // namespace
