@@ -16,8 +16,12 @@
 namespace {
 
 using Tessaly::Stitch::UI::MenuController;
+using testing::ElementsAre;
 
 constexpr int kStrawberry = 101;
+constexpr int kFirstImport = 100000;
+constexpr int kSecondImport = 100001;
+constexpr int kThirdImport = 100002;
 constexpr int kPhotoSide = 12;
 constexpr int kStitched = 25;
 
@@ -127,6 +131,114 @@ protected:
     std::map<QString, QByteArray> played;
     QString userId;
 };
+
+TEST_F(DamagedLibrary, ALostListOfImportsIsFoundAgainInTheFolders)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const std::vector<std::pair<const char*, std::optional<QByteArray>>> damages{
+        {"missing", std::nullopt},
+        {"cut short", played.at("PatternsData/CustomPatterns.json").left(9)},
+        {"of the wrong shape", R"({"asd":"sdf"})"},
+        {"without the second", R"({"Id":1000,"PatternsId":[100000],"Name":"Custom"})"},
+        {"empty", R"({"Id":1000,"PatternsId":[],"Name":"Custom"})"},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        ASSERT_NO_FATAL_FAILURE(Restore({{"PatternsData/CustomPatterns.json", bytes}}));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
+        ASSERT_TRUE(album);
+        EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
+        EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+        EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        // The next import adds to the whole list.
+        ASSERT_NO_FATAL_FAILURE(Import(0));
+        Quit();
+        const std::optional<Album> stored =
+            Engine::FromJsonText<Album>(Stored("PatternsData/CustomPatterns.json").value_or(""));
+        ASSERT_TRUE(stored);
+        EXPECT_THAT(stored->PatternsId, ElementsAre(kFirstImport, kSecondImport, kThirdImport));
+    }
+}
+
+TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    // For a catalogue pattern the backend has the meta; an imported one is made again from its cells.
+    for (const int id : {kStrawberry, kSecondImport}) {
+        const QString folder = WorkFileWork::PatternFolder(id);
+        const PatternMeta whole = *Engine::FromJsonText<PatternMeta>(played.at(folder + "Meta.json"));
+        const std::vector<std::pair<const char*, QByteArray>> damages{
+            {"without fields", "{}"},
+            {"of another pattern", R"({"PatternId":7,"Width":12,"Height":12,"ColorsAmount":2})"},
+            {"without sizes", QString(R"({"PatternId":%1,"patternState":1})").arg(id).toUtf8()},
+        };
+        for (const auto& [damage, bytes] : damages) {
+            SCOPED_TRACE(QString("%1 %2").arg(id).arg(damage).toStdString());
+            ASSERT_NO_FATAL_FAILURE(Restore({{folder + "Meta.json", bytes}}));
+            ASSERT_NO_FATAL_FAILURE(Relaunch());
+            ASSERT_TRUE(AdvanceUntil([&] {
+                const PatternMetaPtr meta = Menu().GetPatternMeta(id);
+                return meta && meta->PatternId == id && meta->Width > 0;
+            }));
+
+            const PatternMeta meta = *Menu().GetPatternMeta(id);
+            EXPECT_EQ(meta.Width, whole.Width);
+            EXPECT_EQ(meta.Height, whole.Height);
+            EXPECT_EQ(meta.IsCustom, whole.IsCustom);
+            EXPECT_EQ(meta.PatternState, PatternStates::InProgress);
+            EXPECT_TRUE(HasSetAside(folder, "Meta.json"));
+            EXPECT_EQ(OpenAndCount(id), kStitched);
+            ASSERT_NO_FATAL_FAILURE(Leave());
+            Quit();
+            for (const char* stray : {"PatternsData/0", "PatternsData/7"})
+                EXPECT_FALSE(QFileInfo::exists(options.dataFolder + '/' + stray)) << stray;
+            EXPECT_EQ(Engine::FromJsonText<PatternMeta>(Stored(folder + "Meta.json").value_or(""))->PatternId,
+                      id);
+        }
+    }
+}
+
+TEST_F(DamagedLibrary, AnImportWithoutItsPictureIsDrawnAgainFromItsCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    struct Case
+    {
+        int patternId;
+        std::vector<const char*> lost;
+        /// The stitches that it opens with; -1 when it cannot open.
+        int opensWith;
+    };
+    const std::vector<Case> cases{
+        {kSecondImport, {"Preview.jpg"}, kStitched},
+        // With neither, nothing can be made: the pattern stays listed, reported and shut.
+        {kFirstImport, {"Preview.jpg", "Data.json"}, -1},
+    };
+    for (const auto& [id, lost, opensWith] : cases) {
+        SCOPED_TRACE(lost.size());
+        const QString folder = WorkFileWork::PatternFolder(id);
+        std::map<QString, std::optional<QByteArray>> changes;
+        for (const char* name : lost)
+            changes[folder + name] = std::nullopt;
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        const qsizetype linesBefore = console.Lines().size();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+        EXPECT_TRUE(console.Lines().mid(linesBefore).filter("picture of the imported pattern").size() > 0);
+        EXPECT_EQ(OpenAndCount(id), opensWith);
+        if (opensWith >= 0) {
+            ASSERT_NO_FATAL_FAILURE(Leave());
+            EXPECT_FALSE(QImage::fromData(Stored(folder + "Preview.jpg").value_or("")).isNull());
+        }
+        EXPECT_FALSE(PopUpManager::IsShowing());
+        Quit();
+    }
+}
 
 TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
 {

@@ -6,15 +6,12 @@
 #include "economy/shop/AlbumPurchaseView.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
-#include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/OpenPopUp.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/records/WorkFileWork.h"
 #include "game/rules/StitchController.h"
-
-#include <QBuffer>
 
 namespace Tessaly::Stitch::UI {
 namespace {
@@ -23,15 +20,6 @@ constexpr double kCustomRetrySeconds = 1;
 constexpr const char* kFirstSessionEndedKey = "FirstSessionEnded";
 
 Engine::PerRun<MenuEvents> events;
-
-void WritePreview(int patternId, const Engine::Texture& preview)
-{
-    QBuffer jpeg;
-    const QString path =
-        WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(patternId), PatternFiles::kPreview, ".jpg");
-    if (!preview.Image().save(&jpeg, "JPG") || !Engine::Files::Write(path, jpeg.data()))
-        Engine::Console::Error("The imported picture could not be kept");
-}
 
 } // namespace
 
@@ -127,8 +115,7 @@ void MenuController::ClearPattern(int patternId)
 
 void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview)
 {
-    const PatternMetaPtr meta = AddCustomPattern(size.width(), size.height(), colorsAmount);
-    WritePreview(meta->PatternId, *preview);
+    const PatternMetaPtr meta = AddCustomPattern(size.width(), size.height(), colorsAmount, preview->Image());
     emit OnAlbumsSetted();
 
     const int request = ++_openRequests;
