@@ -1580,6 +1580,10 @@
         <source>shield</source>
         <translation>Schild</translation>
     </message>
+    <message>
+        <source>Your work cannot be saved: the storage is full or locked. The game keeps it and tries again.</source>
+        <translation>Deine Arbeit kann nicht gespeichert werden: Der Speicher ist voll oder gesperrt. Das Spiel behält sie und versucht es weiter.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

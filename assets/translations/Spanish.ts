@@ -1580,6 +1580,10 @@
         <source>shield</source>
         <translation>escudo</translation>
     </message>
+    <message>
+        <source>Your work cannot be saved: the storage is full or locked. The game keeps it and tries again.</source>
+        <translation>No se puede guardar tu trabajo: el almacenamiento está lleno o bloqueado. El juego lo conserva y lo vuelve a intentar.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

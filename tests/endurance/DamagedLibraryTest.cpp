@@ -19,11 +19,13 @@ using Tessaly::Stitch::UI::MenuController;
 using testing::ElementsAre;
 
 constexpr int kStrawberry = 101;
+constexpr int kDuckling = 102;
 constexpr int kFirstImport = 100000;
 constexpr int kSecondImport = 100001;
 constexpr int kThirdImport = 100002;
 constexpr int kPhotoSide = 12;
 constexpr int kStitched = 25;
+constexpr const char* kCannotSave = "Your work cannot be saved";
 
 Engine::TexturePtr Photo()
 {
@@ -270,6 +272,109 @@ TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
         // Both copies hold the id that is in use.
         EXPECT_EQ(Stored("device-id"), Stored("device-id.copy"));
         EXPECT_EQ(Stored("device-id") == played.at("device-id"), samePlayer);
+    }
+}
+
+/// Makes the disk refuse writes, as a full disk or a folder that cannot be written does, while it lives.
+class BrokenDisk
+{
+public:
+    enum class Kind { Full, Blocked };
+
+    BrokenDisk(Kind kind, const QString& patternFolder) : _kind(kind), _folder(patternFolder)
+    {
+        if (kind == Kind::Full) {
+            getrlimit(RLIMIT_FSIZE, &_usual);
+            rlimit limit = _usual;
+            limit.rlim_cur = 64;
+            _previous = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        } else {
+            // A folder where the file's replacement goes: no permission stops the root user.
+            for (const char* name : {"Meta", "History", "Progress"})
+                QDir().mkpath(_folder + '/' + name + ".json.tmp");
+        }
+    }
+    BrokenDisk(const BrokenDisk&) = delete;
+    BrokenDisk& operator=(const BrokenDisk&) = delete;
+
+    ~BrokenDisk()
+    {
+        if (_kind == Kind::Full) {
+            setrlimit(RLIMIT_FSIZE, &_usual);
+            std::signal(SIGXFSZ, _previous);
+        } else {
+            for (const char* name : {"Meta", "History", "Progress"})
+                QDir(_folder + '/' + name + ".json.tmp").removeRecursively();
+        }
+    }
+
+private:
+    Kind _kind;
+    QString _folder;
+    rlimit _usual{};
+    void (*_previous)(int) = nullptr;
+};
+
+TEST_F(DamagedLibrary, WorkThatCannotBeSavedIsKeptToldOfOnceAndSavedWhenTheDiskIsBack)
+{
+    backend.ClearPromotions();
+    LaunchAs(Player::Returning);
+    Press("First Stitches");
+    Press(QString("InsideAlbum/pattern%1").arg(kStrawberry));
+    ASSERT_TRUE(WaitFor("GamePlay"));
+    player.StitchPattern(kStitched);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    Quit();
+    played = Snapshot(options.dataFolder);
+    const QString folder = options.dataFolder + '/' + WorkFileWork::PatternFolder(kStrawberry);
+
+    enum class Then { Quit, Pause, SaveAnother };
+    struct Case
+    {
+        BrokenDisk::Kind kind;
+        Then then;
+    };
+    const std::vector<Case> cases{{BrokenDisk::Kind::Full, Then::Quit},
+                                  {BrokenDisk::Kind::Blocked, Then::Quit},
+                                  {BrokenDisk::Kind::Full, Then::Pause},
+                                  {BrokenDisk::Kind::Blocked, Then::SaveAnother}};
+    for (const auto& [kind, then] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind) * 10 + static_cast<int>(then));
+        ASSERT_NO_FATAL_FAILURE(Restore());
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Press("First Stitches");
+        Press(QString("InsideAlbum/pattern%1").arg(kStrawberry));
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        player.StitchPattern(10);
+        const qsizetype linesBefore = console.Lines().size();
+        {
+            const BrokenDisk broken(kind, folder);
+            ASSERT_NO_FATAL_FAILURE(Leave());
+            // A second failing save in a row says nothing more.
+            EXPECT_EQ(OpenAndCount(kStrawberry), kStitched + 10);
+            player.StitchPattern(5);
+            ASSERT_NO_FATAL_FAILURE(Leave());
+        }
+        EXPECT_EQ(console.Lines().mid(linesBefore).filter(kCannotSave).size(), 1);
+
+        if (then == Then::Pause) {
+            PauseFor(5);
+        } else if (then == Then::SaveAnother) {
+            Press(QString("InsideAlbum/pattern%1").arg(kDuckling));
+            ASSERT_TRUE(WaitFor("GamePlay"));
+            player.StitchPattern(20);
+            Advance(0.5);
+        }
+        if (then != Then::Quit) {
+            const std::optional<ProgressData> saved =
+                WorkFileWork::LoadFile<ProgressData>(WorkFileWork::PatternFolder(kStrawberry), "Progress");
+            EXPECT_EQ(saved ? Count(saved->pixels) : -1, kStitched + 15) << "Not saved before quitting";
+        }
+        Quit();
+        const std::optional<ProgressData> saved =
+            Engine::FromJsonText<ProgressData>(Engine::Files::Read(folder + "/Progress.json").value_or(""));
+        EXPECT_EQ(saved ? Count(saved->pixels) : -1, kStitched + 15);
     }
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kCustomRetrySeconds = 1;
 constexpr const char* kFirstSessionEndedKey = "FirstSessionEnded";
+constexpr double kCannotSaveSeconds = 6;
 
 Engine::PerRun<MenuEvents> events;
 
@@ -32,6 +33,17 @@ void MenuController::OnCreated()
 {
     instance = this;
     connect(UserManager::Events(), &UserEvents::onAlbumBought, this, &MenuController::OnAlbumUpdated);
+    _saver.SetFailingHandler(this, [](bool failing) {
+        if (!failing) {
+            Engine::Console::Info("The work that could not be saved is saved now");
+            return;
+        }
+        PopUpManager::ShowInfoField(
+            QT_TRANSLATE_NOOP("Terms",
+                              "Your work cannot be saved: the storage is full or locked. The game keeps "
+                              "it and tries again."),
+            kCannotSaveSeconds);
+    });
 }
 
 void MenuController::OnAppPaused(bool paused)
@@ -39,12 +51,14 @@ void MenuController::OnAppPaused(bool paused)
     if (!paused)
         return;
     SaveRunningGame();
+    _saver.RetryUnsaved();
     EndFirstSession();
 }
 
 void MenuController::OnDestroyed()
 {
     SaveRunningGame();
+    _saver.RetryUnsaved();
 }
 
 void MenuController::EndFirstSession()
