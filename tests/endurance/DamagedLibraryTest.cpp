@@ -1,5 +1,4 @@
 #include "backend/account/UserManager.h"
-#include "engine/core/App.h"
 #include "engine/core/Files.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/records/WorkFileWork.h"
@@ -26,6 +25,7 @@ constexpr int kThirdImport = 100002;
 constexpr int kPhotoSide = 12;
 constexpr int kStitched = 25;
 constexpr const char* kCannotSave = "Your work cannot be saved";
+constexpr const char* kPictureLost = "its picture is lost";
 
 Engine::TexturePtr Photo()
 {
@@ -216,7 +216,7 @@ TEST_F(DamagedLibrary, AnImportWithoutItsPictureIsDrawnAgainFromItsCells)
     };
     const std::vector<Case> cases{
         {kSecondImport, {"Preview.jpg"}, kStitched},
-        // With neither, nothing can be made: the pattern stays listed, reported and shut.
+        // With neither, nothing can be made: the pattern stays listed, and says why it does not open.
         {kFirstImport, {"Preview.jpg", "Data.json"}, -1},
     };
     for (const auto& [id, lost, opensWith] : cases) {
@@ -233,6 +233,7 @@ TEST_F(DamagedLibrary, AnImportWithoutItsPictureIsDrawnAgainFromItsCells)
         EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
         EXPECT_TRUE(console.Lines().mid(linesBefore).filter("picture of the imported pattern").size() > 0);
         EXPECT_EQ(OpenAndCount(id), opensWith);
+        EXPECT_EQ(console.Lines().mid(linesBefore).filter(kPictureLost).size(), opensWith < 0 ? 1 : 0);
         if (opensWith >= 0) {
             ASSERT_NO_FATAL_FAILURE(Leave());
             EXPECT_FALSE(QImage::fromData(Stored(folder + "Preview.jpg").value_or("")).isNull());

@@ -360,10 +360,14 @@ PatternMetaPtr PatternLibrary::RebuildCustomMeta(int id)
     return AddPattern(meta);
 }
 
+bool PatternLibrary::HasStoredPicture(int patternId)
+{
+    return QFileInfo::exists(PreviewPath(patternId));
+}
+
 void PatternLibrary::KeepCustomPicture(const PatternMeta& meta)
 {
-    const QString path = PreviewPath(meta.PatternId);
-    if (QFileInfo::exists(path))
+    if (HasStoredPicture(meta.PatternId))
         return;
     const PatternDataPtr cells = GetPatternData(meta.PatternId);
     Engine::Console::Warning(QString("The picture of the imported pattern %1 is missing%2")

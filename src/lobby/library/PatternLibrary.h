@@ -55,6 +55,9 @@ protected:
     /// Gives a new imported pattern its id, its meta, its picture and its place in the custom album.
     PatternMetaPtr AddCustomPattern(int width, int height, int colorsAmount, const QImage& preview);
 
+    /// Whether the pattern's picture is kept in its folder.
+    static bool HasStoredPicture(int patternId);
+
     const Album* FirstAlbumOf(int patternId) const;
     /// The last catalogue album that lists the pattern; never the custom album.
     const Album* CatalogueAlbumOf(int patternId) const;
