@@ -1747,6 +1747,14 @@
         <source>Erase</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Your work cannot be saved: the storage is full or locked. The game keeps it and tries again.</source>
+        <translation>Deine Arbeit kann nicht gespeichert werden: Der Speicher ist voll oder gesperrt. Das Spiel behält sie und versucht es weiter.</translation>
+    </message>
+    <message>
+        <source>This pattern cannot be opened: its picture is lost.</source>
+        <translation>Dieses Muster lässt sich nicht öffnen: Sein Bild ist verloren.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -1747,6 +1747,14 @@
         <source>Erase</source>
         <translation>Borrar</translation>
     </message>
+    <message>
+        <source>Your work cannot be saved: the storage is full or locked. The game keeps it and tries again.</source>
+        <translation>No se puede guardar tu trabajo: el almacenamiento está lleno o bloqueado. El juego lo conserva y lo vuelve a intentar.</translation>
+    </message>
+    <message>
+        <source>This pattern cannot be opened: its picture is lost.</source>
+        <translation>Este patrón no se puede abrir: su imagen se ha perdido.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -147,11 +147,8 @@ TEST_P(DamagedFiles, AreReportedAndSpoilNothingElse)
 
         ASSERT_NO_FATAL_FAILURE(Relaunch());
         Advance(2);
-        // A device whose name cannot be read is a new one, and its player is greeted.
-        if (kind == "device-id")
-            EXPECT_TRUE(WaitFor("Tutorial"));
-        else
-            EXPECT_FALSE(PopUpManager::IsShowing());
+        // The device's name is kept twice, so the player is the same one.
+        EXPECT_FALSE(PopUpManager::IsShowing());
         for (const int id : {kStrawberry, kDuckling}) {
             if (!kind.startsWith(QString("PatternsData/%1/").arg(id)))
                 EXPECT_EQ(Stitched(id), stitched[id]) << "The work on " << id << " is lost";

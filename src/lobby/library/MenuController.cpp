@@ -6,7 +6,6 @@
 #include "economy/shop/AlbumPurchaseView.h"
 #include "engine/core/App.h"
 #include "engine/core/Console.h"
-#include "engine/core/Files.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/OpenPopUp.h"
@@ -14,24 +13,14 @@
 #include "game/records/WorkFileWork.h"
 #include "game/rules/StitchController.h"
 
-#include <QBuffer>
-
 namespace Tessaly::Stitch::UI {
 namespace {
 
 constexpr double kCustomRetrySeconds = 1;
 constexpr const char* kFirstSessionEndedKey = "FirstSessionEnded";
+constexpr double kCannotSaveSeconds = 6;
 
 Engine::PerRun<MenuEvents> events;
-
-void WritePreview(int patternId, const Engine::Texture& preview)
-{
-    QBuffer jpeg;
-    const QString path =
-        WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(patternId), PatternFiles::kPreview, ".jpg");
-    if (!preview.Image().save(&jpeg, "JPG") || !Engine::Files::Write(path, jpeg.data()))
-        Engine::Console::Error("The imported picture could not be kept");
-}
 
 } // namespace
 
@@ -44,6 +33,17 @@ void MenuController::OnCreated()
 {
     instance = this;
     connect(UserManager::Events(), &UserEvents::onAlbumBought, this, &MenuController::OnAlbumUpdated);
+    _saver.SetFailingHandler(this, [](bool failing) {
+        if (!failing) {
+            Engine::Console::Info("The work that could not be saved is saved now");
+            return;
+        }
+        PopUpManager::ShowInfoField(
+            QT_TRANSLATE_NOOP("Terms",
+                              "Your work cannot be saved: the storage is full or locked. The game keeps "
+                              "it and tries again."),
+            kCannotSaveSeconds);
+    });
 }
 
 void MenuController::OnAppPaused(bool paused)
@@ -51,12 +51,14 @@ void MenuController::OnAppPaused(bool paused)
     if (!paused)
         return;
     SaveRunningGame();
+    _saver.RetryUnsaved();
     EndFirstSession();
 }
 
 void MenuController::OnDestroyed()
 {
     SaveRunningGame();
+    _saver.RetryUnsaved();
 }
 
 void MenuController::EndFirstSession()
@@ -127,8 +129,7 @@ void MenuController::ClearPattern(int patternId)
 
 void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview)
 {
-    const PatternMetaPtr meta = AddCustomPattern(size.width(), size.height(), colorsAmount);
-    WritePreview(meta->PatternId, *preview);
+    const PatternMetaPtr meta = AddCustomPattern(size.width(), size.height(), colorsAmount, preview->Image());
     emit OnAlbumsSetted();
 
     const int request = ++_openRequests;

@@ -4,6 +4,7 @@
 #include "engine/core/Console.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "framework/windows/PopUpManager.h"
 #include "game/builder/PatternTexture.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
@@ -12,6 +13,10 @@
 
 namespace Tessaly::Stitch::UI {
 namespace {
+
+constexpr const char* kDamagedImport =
+    QT_TRANSLATE_NOOP("Terms", "This pattern cannot be opened: its picture is lost.");
+constexpr double kDamagedImportSeconds = 4;
 
 const GeneralConfig& Config()
 {
@@ -49,11 +54,13 @@ void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* 
     const PatternDataPtr cells = GetPatternData(id);
     if (!cells) {
         GLOBAL::Log("no data - trying to generate");
-        return Build(meta, nullptr, [this, id, response](BuildEnd end) {
+        return Build(meta, nullptr, [this, id, response, isCustom = meta->IsCustom](BuildEnd end) {
             if (end == BuildEnd::Built)
-                OpenGame(id, response, nullptr, true);
-            else
-                Answer(response, false);
+                return OpenGame(id, response, nullptr, true);
+            // The backend has no copy of the player's own picture, so this will not mend itself.
+            if (end == BuildEnd::Failed && isCustom && !HasStoredPicture(id))
+                PopUpManager::ShowInfoField(kDamagedImport, kDamagedImportSeconds);
+            Answer(response, false);
         });
     }
 

@@ -1,9 +1,13 @@
 #include "lobby/library/PatternLibrary.h"
 
 #include "backend/account/UserManager.h"
+#include "engine/core/Console.h"
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "game/records/WorkFileWork.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -47,6 +51,58 @@ std::vector<PatternMetaPtr> LastOpenedFirst(const Engine::OrderedMap<int, Patter
     }
     std::ranges::stable_sort(list, std::greater(), &PatternMeta::LastModified);
     return list;
+}
+
+Album NewCustomAlbum()
+{
+    Album album;
+    album.Id = PatternLibrary::kCustomAlbumId;
+    album.Name = QT_TRANSLATE_NOOP("Terms", "Custom");
+    return album;
+}
+
+/// The folders named by an id in the range of imported patterns, in the order of their ids.
+std::vector<int> CustomPatternFolders()
+{
+    std::vector<int> ids;
+    for (const QString& name : QDir(WorkFileWork::GetDirectoryPath(kLibraryFolder)).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int id = name.toInt(&number);
+        if (number && id >= PatternLibrary::StartCustomPatternId && name == QString::number(id))
+            ids.push_back(id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+QString PreviewPath(int patternId)
+{
+    return WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(patternId), PatternFiles::kPreview, ".jpg");
+}
+
+void WritePreview(int patternId, const QImage& preview)
+{
+    QBuffer jpeg;
+    if (!preview.save(&jpeg, "JPG") || !Engine::Files::Write(PreviewPath(patternId), jpeg.data()))
+        Engine::Console::Error("The imported picture could not be kept");
+}
+
+/// The pattern as a picture, each cell in its colour, upright.
+QImage PictureOf(const PatternData& cells)
+{
+    constexpr int kCellPixels = 4;
+    QImage picture(cells.Width, cells.Height, QImage::Format_RGBA8888);
+    picture.fill(Qt::white);
+    for (int y = 0; y < cells.Height; ++y) {
+        for (int x = 0; x < cells.Width; ++x) {
+            const int color = cells.GetPixel(x, y);
+            if (color >= 0 && static_cast<std::size_t>(color) < cells.Palette.size()) {
+                const Engine::Color32& c = cells.Palette[static_cast<std::size_t>(color)];
+                picture.setPixelColor(x, cells.Height - 1 - y, QColor(c.r, c.g, c.b));
+            }
+        }
+    }
+    return picture.scaled(cells.Width * kCellPixels, cells.Height * kCellPixels);
 }
 
 } // namespace
@@ -240,17 +296,25 @@ void PatternLibrary::SetCategoriesAndAlbums(const CategoryAlbumStructure& respon
 void PatternLibrary::ReadLibrary()
 {
     using WorkFileWork::LoadFile;
-    _customPatterns = LoadFile<Album>(kLibraryFolder, kCustomAlbumFile);
+    _customPatterns = ReadCustomAlbum();
     const std::optional<CategoryAlbumStructure> catalogue =
         LoadFile<CategoryAlbumStructure>(kLibraryFolder, kCatalogueFile);
     // Of a catalogue without albums, no meta is read now.
     _catalogueUnread = !catalogue || catalogue->albums.empty();
     SetCategoriesAndAlbums(catalogue.value_or(CategoryAlbumStructure()), false);
 
-    std::vector<int> ids = PatternsWithoutMeta();
-    if (_customPatterns)
-        ids.insert(ids.end(), _customPatterns->PatternsId.begin(), _customPatterns->PatternsId.end());
-    ReadMetas(ids);
+    ReadMetas(PatternsWithoutMeta());
+    if (!_customPatterns)
+        return;
+    for (const int id : _customPatterns->PatternsId) {
+        PatternMetaPtr meta = ReadMeta(id);
+        if (!meta)
+            meta = RebuildCustomMeta(id);
+        if (meta) {
+            _patternDictionary.Set(id, meta);
+            KeepCustomPicture(*meta);
+        }
+    }
 }
 
 void PatternLibrary::ReadMetasOfNewCatalogue()
@@ -263,10 +327,86 @@ void PatternLibrary::ReadMetasOfNewCatalogue()
 void PatternLibrary::ReadMetas(const std::vector<int>& ids)
 {
     for (const int id : ids) {
-        if (auto meta =
-                WorkFileWork::LoadShared<PatternMeta>(WorkFileWork::PatternFolder(id), PatternFiles::kMeta))
+        if (PatternMetaPtr meta = ReadMeta(id))
             _patternDictionary.Set(id, std::move(meta));
     }
+}
+
+PatternMetaPtr PatternLibrary::ReadMeta(int id)
+{
+    const QString folder = WorkFileWork::PatternFolder(id);
+    PatternMetaPtr meta = WorkFileWork::LoadShared<PatternMeta>(folder, PatternFiles::kMeta);
+    // A meta of another folder, or of no size, would be saved where it does not belong and opens nothing.
+    if (meta && (meta->PatternId != id || meta->Width <= 0 || meta->Height <= 0)) {
+        WorkFileWork::SetAside(folder, PatternFiles::kMeta);
+        meta.reset();
+    }
+    return meta;
+}
+
+std::optional<Album> PatternLibrary::ReadCustomAlbum()
+{
+    std::optional<Album> album = WorkFileWork::LoadFile<Album>(kLibraryFolder, kCustomAlbumFile);
+    if (album && album->Id != kCustomAlbumId) {
+        WorkFileWork::SetAside(kLibraryFolder, kCustomAlbumFile);
+        album.reset();
+    }
+    // The player paid for each of these patterns: one that the list lost is still in its folder.
+    std::vector<int> found = album ? album->PatternsId : std::vector<int>();
+    for (const int id : CustomPatternFolders()) {
+        if (Lists(found, id))
+            continue;
+        const PatternMetaPtr meta = ReadMeta(id);
+        if (meta ? meta->IsCustom : RebuildCustomMeta(id) != nullptr)
+            found.push_back(id);
+    }
+    if (found.empty() || (album && found == album->PatternsId))
+        return album;
+    Engine::Console::Warning(QString("The list of imported patterns lacked %1 of them; it was rebuilt")
+                                 .arg(found.size() - (album ? album->PatternsId.size() : 0)));
+    if (!album)
+        album = NewCustomAlbum();
+    album->PatternsId = std::move(found);
+    WorkFileWork::WriteFile(*album, kLibraryFolder, kCustomAlbumFile);
+    return album;
+}
+
+PatternMetaPtr PatternLibrary::RebuildCustomMeta(int id)
+{
+    if (const PatternMetaPtr* known = _patternDictionary.Find(id))
+        return *known;
+    const PatternDataPtr cells = GetPatternData(id);
+    if (!cells) {
+        Engine::Console::Warning(QString("The imported pattern %1 has neither a meta nor cells").arg(id));
+        return nullptr;
+    }
+    PatternMeta meta(id, {}, cells->Width, cells->Height, static_cast<int>(cells->Palette.size()), false);
+    meta.IsCustom = true;
+    // Finished work keeps its history and drops its progress.
+    if (GetProgressData(id))
+        meta.PatternState = PatternStates::InProgress;
+    else if (GetHistoryData(id))
+        meta.PatternState = PatternStates::Completed;
+    Engine::Console::Warning(
+        QString("The meta of the imported pattern %1 was rebuilt from its cells").arg(id));
+    return AddPattern(meta);
+}
+
+bool PatternLibrary::HasStoredPicture(int patternId)
+{
+    return QFileInfo::exists(PreviewPath(patternId));
+}
+
+void PatternLibrary::KeepCustomPicture(const PatternMeta& meta)
+{
+    if (HasStoredPicture(meta.PatternId))
+        return;
+    const PatternDataPtr cells = GetPatternData(meta.PatternId);
+    Engine::Console::Warning(QString("The picture of the imported pattern %1 is missing%2")
+                                 .arg(meta.PatternId)
+                                 .arg(cells ? "; it was drawn again from its cells" : ""));
+    if (cells)
+        WritePreview(meta.PatternId, PictureOf(*cells));
 }
 
 std::vector<int> PatternLibrary::PatternsWithoutMeta() const
@@ -297,18 +437,18 @@ int PatternLibrary::FreeCustomPatternId() const
     return id;
 }
 
-PatternMetaPtr PatternLibrary::AddCustomPattern(int width, int height, int colorsAmount)
+PatternMetaPtr PatternLibrary::AddCustomPattern(int width, int height, int colorsAmount,
+                                                const QImage& preview)
 {
     PatternMeta meta(FreeCustomPatternId(), {}, width, height, colorsAmount, false);
     meta.IsCustom = true;
     PatternMetaPtr added = AddPattern(meta);
+    // The picture before the list: a kill in between must not list a pattern without one.
+    WritePreview(meta.PatternId, preview);
     Engine::Preferences::SetInt(kNextCustomIdKey, meta.PatternId + 1);
 
-    if (!_customPatterns) {
-        _customPatterns.emplace();
-        _customPatterns->Id = kCustomAlbumId;
-        _customPatterns->Name = QT_TRANSLATE_NOOP("Terms", "Custom");
-    }
+    if (!_customPatterns)
+        _customPatterns = NewCustomAlbum();
     _customPatterns->PatternsId.push_back(meta.PatternId);
     _albumDictionary.Set(_customPatterns->Id, *_customPatterns);
     WorkFileWork::WriteFile(*_customPatterns, kLibraryFolder, kCustomAlbumFile);

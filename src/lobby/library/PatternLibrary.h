@@ -56,8 +56,11 @@ protected:
     std::vector<int> PatternsWithoutMeta() const;
     /// Enters a meta, in place of any earlier one, and writes it.
     PatternMetaPtr AddPattern(const PatternMeta& meta);
-    /// Gives a new imported pattern its id, its meta and its place in the custom album.
-    PatternMetaPtr AddCustomPattern(int width, int height, int colorsAmount);
+    /// Gives a new imported pattern its id, its meta, its picture and its place in the custom album.
+    PatternMetaPtr AddCustomPattern(int width, int height, int colorsAmount, const QImage& preview);
+
+    /// Whether the pattern's picture is kept in its folder.
+    static bool HasStoredPicture(int patternId);
 
     const Album* FirstAlbumOf(int patternId) const;
     /// The last catalogue album that lists the pattern; never the custom album.
@@ -79,6 +82,14 @@ private:
                                    const std::function<bool(const Album&)>& wanted) const;
     int FreeCustomPatternId() const;
     void ReadMetas(const std::vector<int>& ids);
+    /// Null, and set aside, when the file is damaged or names another pattern.
+    PatternMetaPtr ReadMeta(int id);
+    /// The stored list of imported patterns, with those that it lost found again in their folders.
+    std::optional<Album> ReadCustomAlbum();
+    /// Made again from the pattern's cells, or null without them.
+    PatternMetaPtr RebuildCustomMeta(int id);
+    /// Draws a lost picture again from the cells, when they are there.
+    void KeepCustomPicture(const PatternMeta& meta);
 
     Engine::OrderedMap<int, Category> _categoriesDictionary;
     Engine::OrderedMap<int, Album> _albumDictionary;

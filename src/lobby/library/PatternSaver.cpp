@@ -4,38 +4,118 @@
 #include "game/records/WorkFileWork.h"
 
 namespace Tessaly::Stitch::UI {
-namespace {
 
-void Write(const PatternMeta& meta, const PatternHistory* history, const ProgressData* progress)
+void PatternSaver::SetFailingHandler(QObject* context, FailingHandler handler)
 {
-    const QString folder = WorkFileWork::PatternFolder(meta.PatternId);
-    WorkFileWork::WriteFile(meta, folder, PatternFiles::kMeta);
-    if (history)
-        WorkFileWork::WriteFile(*history, folder, PatternFiles::kHistory);
-    if (progress)
-        WorkFileWork::WriteFile(*progress, folder, PatternFiles::kProgress);
+    _context = context;
+    _onFailing = std::move(handler);
 }
-
-} // namespace
 
 void PatternSaver::Save(const PatternMeta& meta, const PatternHistory* history, const ProgressData* progress)
 {
     _writer.waitForDone();
-    Write(meta, history, progress);
+    Write(&meta, history, progress);
 }
 
 void PatternSaver::SaveInBackground(const PatternMeta& meta, const PatternHistory& history,
                                     const ProgressData& progress)
 {
     _writer.clear();
-    _writer.start(
-        [meta, history, progress, pending = Engine::PendingWork()] { Write(meta, &history, &progress); });
+    _writer.start([this, meta, history, progress, pending = Engine::PendingWork()] {
+        Write(&meta, &history, &progress);
+    });
 }
 
 void PatternSaver::Remove(int patternId, const QString& fileName)
 {
     _writer.waitForDone();
+    {
+        const QMutexLocker lock(&_mutex);
+        if (const auto unsaved = _unsaved.find(patternId); unsaved != _unsaved.end()) {
+            if (fileName == PatternFiles::kHistory)
+                unsaved->second.history.reset();
+            else if (fileName == PatternFiles::kProgress)
+                unsaved->second.progress.reset();
+        }
+    }
     WorkFileWork::RemoveFile(WorkFileWork::PatternFolder(patternId), fileName);
+}
+
+void PatternSaver::RetryUnsaved()
+{
+    _writer.waitForDone();
+    Write(nullptr, nullptr, nullptr);
+}
+
+bool PatternSaver::HasUnsaved() const
+{
+    const QMutexLocker lock(&_mutex);
+    return !_unsaved.empty();
+}
+
+void PatternSaver::Write(const PatternMeta* meta, const PatternHistory* history, const ProgressData* progress)
+{
+    std::map<int, Unsaved> retried;
+    {
+        const QMutexLocker lock(&_mutex);
+        retried = _unsaved;
+    }
+    if (meta) {
+        if (const auto stale = retried.find(meta->PatternId); stale != retried.end()) {
+            stale->second.meta.reset();
+            if (history)
+                stale->second.history.reset();
+            if (progress)
+                stale->second.progress.reset();
+        }
+    }
+    for (const auto& [id, unsaved] : retried) {
+        if (unsaved.meta)
+            WriteOne(id, *unsaved.meta, PatternFiles::kMeta, &Unsaved::meta);
+        if (unsaved.history)
+            WriteOne(id, *unsaved.history, PatternFiles::kHistory, &Unsaved::history);
+        if (unsaved.progress)
+            WriteOne(id, *unsaved.progress, PatternFiles::kProgress, &Unsaved::progress);
+    }
+
+    if (meta) {
+        WriteOne(meta->PatternId, *meta, PatternFiles::kMeta, &Unsaved::meta);
+        if (history)
+            WriteOne(meta->PatternId, *history, PatternFiles::kHistory, &Unsaved::history);
+        if (progress)
+            WriteOne(meta->PatternId, *progress, PatternFiles::kProgress, &Unsaved::progress);
+    }
+    TellWhetherFailing();
+}
+
+template <class T>
+void PatternSaver::WriteOne(int patternId, const T& record, const char* fileName,
+                            std::optional<T> Unsaved::*slot)
+{
+    const bool written = WorkFileWork::WriteFile(record, WorkFileWork::PatternFolder(patternId), fileName);
+    const QMutexLocker lock(&_mutex);
+    if (!written) {
+        _unsaved[patternId].*slot = record;
+        return;
+    }
+    const auto unsaved = _unsaved.find(patternId);
+    if (unsaved == _unsaved.end())
+        return;
+    (unsaved->second.*slot).reset();
+    if (!unsaved->second.meta && !unsaved->second.history && !unsaved->second.progress)
+        _unsaved.erase(unsaved);
+}
+
+void PatternSaver::TellWhetherFailing()
+{
+    const QMutexLocker lock(&_mutex);
+    const bool failing = !_unsaved.empty();
+    if (failing == _toldFailing)
+        return;
+    _toldFailing = failing;
+    if (_context && _onFailing)
+        QMetaObject::invokeMethod(
+            _context, [handler = _onFailing, failing] { handler(failing); }, Qt::QueuedConnection);
 }
 
 } // namespace Tessaly::Stitch::UI

@@ -4,7 +4,13 @@
 #include "game/records/PatternMeta.h"
 #include "game/records/ProgressData.h"
 
+#include <QMutex>
+#include <QPointer>
 #include <QThreadPool>
+
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace Tessaly::Stitch::UI {
 
@@ -18,10 +24,21 @@ inline constexpr const char* kPreview = "Preview";
 } // namespace PatternFiles
 
 /// Writes and deletes the player's work on patterns, in the order asked. A null record is left as it is.
+/// A record that cannot be written, as on a full disk, is kept and written again before each later save
+/// and at RetryUnsaved, until a write succeeds or the file is removed.
 class PatternSaver
 {
 public:
+    /// Told on the context's thread when saving begins to fail (true) and when all is saved again.
+    using FailingHandler = std::function<void(bool failing)>;
+
     PatternSaver() { _writer.setMaxThreadCount(1); }
+    /// A write under way uses the members below the pool.
+    ~PatternSaver() { _writer.waitForDone(); }
+    PatternSaver(const PatternSaver&) = delete;
+    PatternSaver& operator=(const PatternSaver&) = delete;
+
+    void SetFailingHandler(QObject* context, FailingHandler handler);
 
     /// Returns when the files are written.
     void Save(const PatternMeta& meta, const PatternHistory* history = nullptr,
@@ -31,9 +48,30 @@ public:
     void SaveInBackground(const PatternMeta& meta, const PatternHistory& history,
                           const ProgressData& progress);
     void Remove(int patternId, const QString& fileName);
+    /// Writes again what earlier saves could not, and returns when that is done.
+    void RetryUnsaved();
+    bool HasUnsaved() const;
 
 private:
+    struct Unsaved
+    {
+        std::optional<PatternMeta> meta;
+        std::optional<PatternHistory> history;
+        std::optional<ProgressData> progress;
+    };
+
+    /// Retries what is unsaved but not about to be written anew, then writes the records.
+    void Write(const PatternMeta* meta, const PatternHistory* history, const ProgressData* progress);
+    template <class T>
+    void WriteOne(int patternId, const T& record, const char* fileName, std::optional<T> Unsaved::*slot);
+    void TellWhetherFailing();
+
     QThreadPool _writer;
+    mutable QMutex _mutex;
+    std::map<int, Unsaved> _unsaved;
+    bool _toldFailing = false;
+    QPointer<QObject> _context;
+    FailingHandler _onFailing;
 };
 
 } // namespace Tessaly::Stitch::UI

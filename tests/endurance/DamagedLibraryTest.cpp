@@ -1,0 +1,382 @@
+#include "backend/account/UserManager.h"
+#include "engine/core/Files.h"
+#include "framework/windows/PopUpManager.h"
+#include "game/records/WorkFileWork.h"
+#include "lobby/library/MenuController.h"
+#include "support/BoardPlayer.h"
+#include "support/OnlineTest.h"
+
+#include <QDirIterator>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+using Tessaly::Stitch::UI::MenuController;
+using testing::ElementsAre;
+
+constexpr int kStrawberry = 101;
+constexpr int kDuckling = 102;
+constexpr int kFirstImport = 100000;
+constexpr int kSecondImport = 100001;
+constexpr int kThirdImport = 100002;
+constexpr int kPhotoSide = 12;
+constexpr int kStitched = 25;
+constexpr const char* kCannotSave = "Your work cannot be saved";
+constexpr const char* kPictureLost = "its picture is lost";
+
+Engine::TexturePtr Photo()
+{
+    QImage image(kPhotoSide, kPhotoSide, QImage::Format_RGBA8888);
+    for (int y = 0; y < kPhotoSide; ++y) {
+        for (int x = 0; x < kPhotoSide; ++x)
+            image.setPixelColor(x, y, x < kPhotoSide / 2 ? QColor(200, 30, 30) : QColor(30, 30, 200));
+    }
+    return Engine::Texture::FromImage(image);
+}
+
+int Count(const std::vector<int>& cells)
+{
+    return static_cast<int>(std::ranges::count_if(cells, [](int color) { return color != kNoColor; }));
+}
+
+/// Every file in the folder, by its path inside it.
+std::map<QString, QByteArray> Snapshot(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files[QDir(folder).relativeFilePath(path)] = Engine::Files::Read(path).value_or("");
+    }
+    return files;
+}
+
+/// A returning player with work on a catalogue pattern and on the second of two imported pictures.
+class DamagedLibrary : public OnlineTest
+{
+protected:
+    static MenuController& Menu() { return *MenuController::instance; }
+
+    void Play()
+    {
+        backend.ClearPromotions();
+        LaunchAs(Player::Returning);
+        ASSERT_NO_FATAL_FAILURE(Import(0));
+        ASSERT_NO_FATAL_FAILURE(Import(kStitched));
+        Press("First Stitches");
+        Press(QString("InsideAlbum/pattern%1").arg(kStrawberry));
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        player.StitchPattern(kStitched);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        Press("InsideAlbum/backButton");
+        userId = UserManager::Info().userId;
+        Quit();
+        played = Snapshot(options.dataFolder);
+    }
+
+    /// Imports the photo, stitches that many cells of it and goes back to the lobby.
+    void Import(int cells)
+    {
+        Menu().CreateCustomPattern({kPhotoSide, kPhotoSide}, 2, Photo());
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        player.StitchPattern(cells);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+    }
+
+    void Leave()
+    {
+        PressBack();
+        Press("SystemMessage/confirmBTN");
+        ASSERT_TRUE(WaitFor("Lobby"));
+    }
+
+    /// Opens a pattern and answers how many of its cells are stitched, or -1 when it does not open.
+    int OpenAndCount(int patternId)
+    {
+        std::optional<bool> opened;
+        Menu().OpenGame(patternId, [&](bool answer) { opened = answer; });
+        if (!AdvanceUntil([&] { return opened.has_value(); }) || !*opened || !WaitFor("GamePlay"))
+            return -1;
+        return Count(Menu().CurrentProgress->pixels);
+    }
+
+    /// The files as they were played, with some of them replaced: null removes one.
+    void Restore(const std::map<QString, std::optional<QByteArray>>& changes = {}) const
+    {
+        QDir(options.dataFolder).removeRecursively();
+        for (const auto& [path, bytes] : played) {
+            if (!changes.contains(path))
+                ASSERT_TRUE(Engine::Files::Write(options.dataFolder + '/' + path, bytes));
+        }
+        for (const auto& [path, bytes] : changes) {
+            if (bytes)
+                ASSERT_TRUE(Engine::Files::Write(options.dataFolder + '/' + path, *bytes));
+        }
+    }
+
+    std::optional<QByteArray> Stored(const QString& path) const
+    {
+        return Engine::Files::Read(options.dataFolder + '/' + path);
+    }
+
+    bool HasSetAside(const QString& folder, const QString& name) const
+    {
+        return !QDir(options.dataFolder + '/' + folder)
+                    .entryList({name + ".damaged*"}, QDir::Files)
+                    .isEmpty();
+    }
+
+    BoardPlayer player{*this};
+    std::map<QString, QByteArray> played;
+    QString userId;
+};
+
+TEST_F(DamagedLibrary, ALostListOfImportsIsFoundAgainInTheFolders)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const std::vector<std::pair<const char*, std::optional<QByteArray>>> damages{
+        {"missing", std::nullopt},
+        {"cut short", played.at("PatternsData/CustomPatterns.json").left(9)},
+        {"of the wrong shape", R"({"asd":"sdf"})"},
+        {"without the second", R"({"Id":1000,"PatternsId":[100000],"Name":"Custom"})"},
+        {"empty", R"({"Id":1000,"PatternsId":[],"Name":"Custom"})"},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        ASSERT_NO_FATAL_FAILURE(Restore({{"PatternsData/CustomPatterns.json", bytes}}));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
+        ASSERT_TRUE(album);
+        EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
+        EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+        EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        // The next import adds to the whole list.
+        ASSERT_NO_FATAL_FAILURE(Import(0));
+        Quit();
+        const std::optional<Album> stored =
+            Engine::FromJsonText<Album>(Stored("PatternsData/CustomPatterns.json").value_or(""));
+        ASSERT_TRUE(stored);
+        EXPECT_THAT(stored->PatternsId, ElementsAre(kFirstImport, kSecondImport, kThirdImport));
+    }
+}
+
+TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    // For a catalogue pattern the backend has the meta; an imported one is made again from its cells.
+    for (const int id : {kStrawberry, kSecondImport}) {
+        const QString folder = WorkFileWork::PatternFolder(id);
+        const PatternMeta whole = *Engine::FromJsonText<PatternMeta>(played.at(folder + "Meta.json"));
+        const std::vector<std::pair<const char*, QByteArray>> damages{
+            {"without fields", "{}"},
+            {"of another pattern", R"({"PatternId":7,"Width":12,"Height":12,"ColorsAmount":2})"},
+            {"without sizes", QString(R"({"PatternId":%1,"patternState":1})").arg(id).toUtf8()},
+        };
+        for (const auto& [damage, bytes] : damages) {
+            SCOPED_TRACE(QString("%1 %2").arg(id).arg(damage).toStdString());
+            ASSERT_NO_FATAL_FAILURE(Restore({{folder + "Meta.json", bytes}}));
+            ASSERT_NO_FATAL_FAILURE(Relaunch());
+            ASSERT_TRUE(AdvanceUntil([&] {
+                const PatternMetaPtr meta = Menu().GetPatternMeta(id);
+                return meta && meta->PatternId == id && meta->Width > 0;
+            }));
+
+            const PatternMeta meta = *Menu().GetPatternMeta(id);
+            EXPECT_EQ(meta.Width, whole.Width);
+            EXPECT_EQ(meta.Height, whole.Height);
+            EXPECT_EQ(meta.IsCustom, whole.IsCustom);
+            EXPECT_EQ(meta.PatternState, PatternStates::InProgress);
+            EXPECT_TRUE(HasSetAside(folder, "Meta.json"));
+            EXPECT_EQ(OpenAndCount(id), kStitched);
+            ASSERT_NO_FATAL_FAILURE(Leave());
+            Quit();
+            for (const char* stray : {"PatternsData/0", "PatternsData/7"})
+                EXPECT_FALSE(QFileInfo::exists(options.dataFolder + '/' + stray)) << stray;
+            EXPECT_EQ(Engine::FromJsonText<PatternMeta>(Stored(folder + "Meta.json").value_or(""))->PatternId,
+                      id);
+        }
+    }
+}
+
+TEST_F(DamagedLibrary, AnImportWithoutItsPictureIsDrawnAgainFromItsCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    struct Case
+    {
+        int patternId;
+        std::vector<const char*> lost;
+        /// The stitches that it opens with; -1 when it cannot open.
+        int opensWith;
+    };
+    const std::vector<Case> cases{
+        {kSecondImport, {"Preview.jpg"}, kStitched},
+        // With neither, nothing can be made: the pattern stays listed, and says why it does not open.
+        {kFirstImport, {"Preview.jpg", "Data.json"}, -1},
+    };
+    for (const auto& [id, lost, opensWith] : cases) {
+        SCOPED_TRACE(lost.size());
+        const QString folder = WorkFileWork::PatternFolder(id);
+        std::map<QString, std::optional<QByteArray>> changes;
+        for (const char* name : lost)
+            changes[folder + name] = std::nullopt;
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        const qsizetype linesBefore = console.Lines().size();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+        EXPECT_TRUE(console.Lines().mid(linesBefore).filter("picture of the imported pattern").size() > 0);
+        EXPECT_EQ(OpenAndCount(id), opensWith);
+        EXPECT_EQ(console.Lines().mid(linesBefore).filter(kPictureLost).size(), opensWith < 0 ? 1 : 0);
+        if (opensWith >= 0) {
+            ASSERT_NO_FATAL_FAILURE(Leave());
+            EXPECT_FALSE(QImage::fromData(Stored(folder + "Preview.jpg").value_or("")).isNull());
+        }
+        EXPECT_FALSE(PopUpManager::IsShowing());
+        Quit();
+    }
+}
+
+TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const QByteArray garbage = "\x7f\x01 not an id";
+    struct Case
+    {
+        const char* name;
+        std::map<QString, std::optional<QByteArray>> changes;
+        bool samePlayer;
+    };
+    const std::vector<Case> cases{
+        {"damaged", {{"device-id", garbage}}, true},
+        {"cut short", {{"device-id", played.at("device-id").left(10)}}, true},
+        {"missing", {{"device-id", std::nullopt}}, true},
+        {"its copy damaged", {{"device-id.copy", garbage}}, true},
+        {"both damaged", {{"device-id", garbage}, {"device-id.copy", garbage}}, false},
+    };
+    for (const auto& [name, changes, samePlayer] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        const qsizetype linesBefore = console.Lines().size();
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        EXPECT_EQ(UserManager::Info().userId == userId, samePlayer);
+        EXPECT_FALSE(console.Lines().mid(linesBefore).filter("device-id").isEmpty()) << "Not reported";
+        Quit();
+        // Both copies hold the id that is in use.
+        EXPECT_EQ(Stored("device-id"), Stored("device-id.copy"));
+        EXPECT_EQ(Stored("device-id") == played.at("device-id"), samePlayer);
+    }
+}
+
+/// Makes the disk refuse writes, as a full disk or a folder that cannot be written does, while it lives.
+class BrokenDisk
+{
+public:
+    enum class Kind { Full, Blocked };
+
+    BrokenDisk(Kind kind, const QString& patternFolder) : _kind(kind), _folder(patternFolder)
+    {
+        if (kind == Kind::Full) {
+            getrlimit(RLIMIT_FSIZE, &_usual);
+            rlimit limit = _usual;
+            limit.rlim_cur = 64;
+            _previous = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        } else {
+            // A folder where the file's replacement goes: no permission stops the root user.
+            for (const char* name : {"Meta", "History", "Progress"})
+                QDir().mkpath(_folder + '/' + name + ".json.tmp");
+        }
+    }
+    BrokenDisk(const BrokenDisk&) = delete;
+    BrokenDisk& operator=(const BrokenDisk&) = delete;
+
+    ~BrokenDisk()
+    {
+        if (_kind == Kind::Full) {
+            setrlimit(RLIMIT_FSIZE, &_usual);
+            std::signal(SIGXFSZ, _previous);
+        } else {
+            for (const char* name : {"Meta", "History", "Progress"})
+                QDir(_folder + '/' + name + ".json.tmp").removeRecursively();
+        }
+    }
+
+private:
+    Kind _kind;
+    QString _folder;
+    rlimit _usual{};
+    void (*_previous)(int) = nullptr;
+};
+
+TEST_F(DamagedLibrary, WorkThatCannotBeSavedIsKeptToldOfOnceAndSavedWhenTheDiskIsBack)
+{
+    backend.ClearPromotions();
+    LaunchAs(Player::Returning);
+    Press("First Stitches");
+    Press(QString("InsideAlbum/pattern%1").arg(kStrawberry));
+    ASSERT_TRUE(WaitFor("GamePlay"));
+    player.StitchPattern(kStitched);
+    ASSERT_NO_FATAL_FAILURE(Leave());
+    Quit();
+    played = Snapshot(options.dataFolder);
+    const QString folder = options.dataFolder + '/' + WorkFileWork::PatternFolder(kStrawberry);
+
+    enum class Then { Quit, Pause, SaveAnother };
+    struct Case
+    {
+        BrokenDisk::Kind kind;
+        Then then;
+    };
+    const std::vector<Case> cases{{BrokenDisk::Kind::Full, Then::Quit},
+                                  {BrokenDisk::Kind::Blocked, Then::Quit},
+                                  {BrokenDisk::Kind::Full, Then::Pause},
+                                  {BrokenDisk::Kind::Blocked, Then::SaveAnother}};
+    for (const auto& [kind, then] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind) * 10 + static_cast<int>(then));
+        ASSERT_NO_FATAL_FAILURE(Restore());
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Press("First Stitches");
+        Press(QString("InsideAlbum/pattern%1").arg(kStrawberry));
+        ASSERT_TRUE(WaitFor("GamePlay"));
+        player.StitchPattern(10);
+        const qsizetype linesBefore = console.Lines().size();
+        {
+            const BrokenDisk broken(kind, folder);
+            ASSERT_NO_FATAL_FAILURE(Leave());
+            // A second failing save in a row says nothing more.
+            EXPECT_EQ(OpenAndCount(kStrawberry), kStitched + 10);
+            player.StitchPattern(5);
+            ASSERT_NO_FATAL_FAILURE(Leave());
+        }
+        EXPECT_EQ(console.Lines().mid(linesBefore).filter(kCannotSave).size(), 1);
+
+        if (then == Then::Pause) {
+            PauseFor(5);
+        } else if (then == Then::SaveAnother) {
+            Press(QString("InsideAlbum/pattern%1").arg(kDuckling));
+            ASSERT_TRUE(WaitFor("GamePlay"));
+            player.StitchPattern(20);
+            Advance(0.5);
+        }
+        if (then != Then::Quit) {
+            const std::optional<ProgressData> saved =
+                WorkFileWork::LoadFile<ProgressData>(WorkFileWork::PatternFolder(kStrawberry), "Progress");
+            EXPECT_EQ(saved ? Count(saved->pixels) : -1, kStitched + 15) << "Not saved before quitting";
+        }
+        Quit();
+        const std::optional<ProgressData> saved =
+            Engine::FromJsonText<ProgressData>(Engine::Files::Read(folder + "/Progress.json").value_or(""));
+        EXPECT_EQ(saved ? Count(saved->pixels) : -1, kStitched + 15);
+    }
+}
+
+} // namespace
