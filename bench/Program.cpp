@@ -43,6 +43,11 @@ QString Program::BareWindow()
     return Folder() + "/brimlow-bare-window";
 }
 
+QString Program::HeapCounter()
+{
+    return Folder() + "/brimlow-heap-counter.so";
+}
+
 QProcessEnvironment Program::Environment()
 {
     static const QTemporaryDir home;
@@ -57,9 +62,12 @@ QProcessEnvironment Program::Environment()
     return environment;
 }
 
-Program::Program(const QString& executable, const QStringList& arguments)
+Program::Program(const QString& executable, const QStringList& arguments, const QStringList& preloaded)
 {
-    _process.setProcessEnvironment(Environment());
+    QProcessEnvironment environment = Environment();
+    if (!preloaded.isEmpty())
+        environment.insert("LD_PRELOAD", preloaded.join(':'));
+    _process.setProcessEnvironment(environment);
     // Read only at the end, so that a program that says much is never held up by a full pipe.
     if (_errors.open())
         _process.setStandardErrorFile(_errors.fileName());
@@ -75,13 +83,20 @@ Program::~Program()
 std::optional<Program::Said> Program::WaitFor(const QStringList& lines, double seconds)
 {
     const double giveUpAt = Milliseconds(Clock::Wall) + seconds * 1e3;
+    while (const std::optional<QString> line = NextLine(giveUpAt)) {
+        if (lines.contains(*line))
+            return Said{Milliseconds(Clock::Wall) - _startedAt, *line};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Program::NextLine(double giveUpAt)
+{
     for (;;) {
         if (const qsizetype end = _output.indexOf('\n'); end >= 0) {
             const QString line = _output.left(end);
             _output.remove(0, end + 1);
-            if (lines.contains(line))
-                return Said{Milliseconds(Clock::Wall) - _startedAt, line};
-            continue;
+            return line;
         }
         const double left = giveUpAt - Milliseconds(Clock::Wall);
         if (left <= 0 || _process.state() == QProcess::NotRunning ||
@@ -95,6 +110,20 @@ void Program::Send(const QString& command)
 {
     _process.write((command + '\n').toUtf8());
     _process.waitForBytesWritten();
+}
+
+double Program::Ask(const QString& command, double seconds)
+{
+    Send(command);
+    const double giveUpAt = Milliseconds(Clock::Wall) + seconds * 1e3;
+    const QString answer = command + ' ';
+    while (const std::optional<QString> line = NextLine(giveUpAt)) {
+        bool isNumber = false;
+        const double value = line->mid(answer.size()).toDouble(&isNumber);
+        if (line->startsWith(answer) && isNumber)
+            return value;
+    }
+    return qQNaN();
 }
 
 bool Program::Quit()

@@ -16,8 +16,12 @@ public:
     /// The probe that runs the game in a data folder, or the bare window.
     static QString Game();
     static QString BareWindow();
+    /// A library to preload into the game, which counts the heap that the game holds without its renderer's
+    /// and its GL driver's share; the probe says it at "ownheap".
+    static QString HeapCounter();
 
-    Program(const QString& executable, const QStringList& arguments = {});
+    /// With the libraries preloaded into it.
+    Program(const QString& executable, const QStringList& arguments = {}, const QStringList& preloaded = {});
     /// Asks it to quit, and kills it when it does not within a few seconds.
     ~Program();
     Program(const Program&) = delete;
@@ -32,6 +36,9 @@ public:
     };
     std::optional<Said> WaitFor(const QStringList& lines, double seconds = 60);
     void Send(const QString& command);
+    /// Sends a command that the program answers with a line of its name and a number; not a number when no
+    /// answer comes.
+    double Ask(const QString& command, double seconds = 10);
     /// Quits, and says whether it ended by itself and well.
     bool Quit();
 
@@ -44,6 +51,8 @@ public:
 
 private:
     static QProcessEnvironment Environment();
+    /// The next line that it says, read by then; nothing when it ends or says none.
+    std::optional<QString> NextLine(double giveUpAt);
 
     QTemporaryFile _errors;
     QProcess _process;

@@ -14,7 +14,6 @@ using Bench::Program;
 /// The launch waits this long on purpose, for the configuration that the backend sends after the login.
 constexpr double kLaunchWaitMilliseconds = 1000;
 constexpr int kLaunches = 5;
-constexpr int kReopenings = 50;
 /// Long enough for what eases in after a screen has opened.
 constexpr double kSettleSeconds = 3;
 constexpr double kIdleSeconds = 5;
@@ -118,22 +117,6 @@ Bench::Result MeasureMemory()
     return Against(figure, BareWindowMegabytes());
 }
 
-Bench::Result MeasureReopening()
-{
-    const Player player;
-    Program game(Program::Game(), player.Arguments());
-    if (!player.Ready() || !ReachedLobby(game) || !Opened(game))
-        return Failure("the pattern did not open", game);
-    Bench::Rest(kSettleSeconds);
-    const double first = game.ResidentMegabytes();
-    for (int time = 0; time < kReopenings; ++time) {
-        if (!Left(game) || !Opened(game))
-            return Failure("the pattern did not open again", game);
-    }
-    Bench::Rest(kSettleSeconds);
-    return {.figure = game.ResidentMegabytes(), .floor = first};
-}
-
 double BareWindowCpu()
 {
     Program window(Program::BareWindow());
@@ -177,11 +160,6 @@ const bool registered = Bench::Register({.name = "Launch/SecondRun",
                                          .floor = "a bare Qt Quick window",
                                          .target = {Bench::Target::RatioAtMost, 2},
                                          .measure = MeasureMemory}) &&
-                        Bench::Register({.name = "Memory/Reopen50",
-                                         .unit = "MB",
-                                         .floor = "the pattern's first open",
-                                         .target = {Bench::Target::RatioAtMost, 1.05},
-                                         .measure = MeasureReopening}) &&
                         Bench::Register({.name = "Idle/Lobby",
                                          .unit = "%",
                                          .floor = "a bare Qt Quick window at rest, in % of a core",

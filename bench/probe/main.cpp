@@ -3,7 +3,13 @@
 // the lobby is showing then; "board" when a pattern's board takes touches and "lobby" when it has been left.
 // It takes these commands on standard input, and quits at "quit" or the end of its input:
 //   open    makes a 200x200 pattern of 32 colours from a picture on the first call, as an import does, and
-//   opens it leave   waits for a board, the tutorial's too, and leaves it as the confirmed back key does
+//           opens it
+//   leave   waits for a board, the tutorial's too, and leaves it as the confirmed back key does
+// Before it opens or leaves, it closes a full-screen ad that is showing, as a player does.
+//   heap    says "heap N" at once, N being the bytes of the heap that are in use once what QML holds only as
+//           garbage has been collected
+//   ownheap says "ownheap N", the bytes of them that the bench's heap counter counts, or "ownheap none"
+//           when the counter is not preloaded
 #include "app/Application.h"
 #include "app/HeapArenas.h"
 #include "app/Options.h"
@@ -18,13 +24,17 @@
 #include "game/input/ZoomAndMove.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
+#include "platform/desktop/ads/HouseAd.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <dlfcn.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -69,10 +79,21 @@ bool BoardTakesTouches()
            !board->IsZooming();
 }
 
+/// Closes a full-screen ad; true once none is showing.
+bool AdClosed()
+{
+    auto* ad = Engine::FindInChildren<Platform::HouseAd>(Engine::Stage::Instance().SystemLayer());
+    if (ad && Engine::IsAlive(ad))
+        ad->Close();
+    return !ad;
+}
+
 /// Closes the window in front, one a moment, as a player's taps would; true once none is showing.
 bool WindowsClosed()
 {
     static QElapsedTimer sinceLastClose;
+    if (!AdClosed())
+        return false;
     if (!PopUpManager::IsShowing())
         return true;
     if (!sinceLastClose.isValid() || sinceLastClose.elapsed() > kCloseMilliseconds) {
@@ -157,6 +178,10 @@ private:
         MenuController* lobby = MenuController::instance;
         if (command == "quit")
             return Engine::App::Quit();
+        if (command == "heap")
+            return SayHeap();
+        if (command == "ownheap")
+            return SayOwnHeap();
         if (!lobby)
             return;
         if (command == "open") {
@@ -172,11 +197,40 @@ private:
                 });
             });
         } else if (command == "leave") {
-            Await(BoardOpen, [this, lobby] {
-                emit lobby->OnBackPressedEvent();
-                Await([] { return Shows("Lobby") && !Shows("GamePlay"); }, [this] { Tell("lobby"); });
-            });
+            Await([] { return AdClosed() && BoardOpen(); },
+                  [this, lobby] {
+                      emit lobby->OnBackPressedEvent();
+                      Await([] { return Shows("Lobby") && !Shows("GamePlay"); }, [this] { Tell("lobby"); });
+                  });
         }
+    }
+
+    /// Otherwise the figures would also hold whatever the last collection has left.
+    static void CollectGarbage()
+    {
+        Engine::Stage::Instance().QmlEngine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// What all threads hold of the heap, the large blocks that it maps one by one included.
+    static void SayHeap()
+    {
+        CollectGarbage();
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf("heap %zu\n", heap.uordblks + heap.hblkhd);
+        std::fflush(stdout);
+    }
+
+    static void SayOwnHeap()
+    {
+        CollectGarbage();
+        using Counter = std::int64_t (*)();
+        const auto counter = reinterpret_cast<Counter>(dlsym(RTLD_DEFAULT, "BrimlowOwnHeapBytes"));
+        if (counter)
+            std::printf("ownheap %lld\n", static_cast<long long>(counter()));
+        else
+            std::puts("ownheap none");
+        std::fflush(stdout);
     }
 
     QSocketNotifier _input;

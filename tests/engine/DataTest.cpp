@@ -3,6 +3,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Record.h"
 #include "engine/graphics/TextureView.h"
+#include "engine/scene/Stage.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -102,6 +103,28 @@ TEST_F(GameTest, TheBottomRowOfATextureIsDrawnAtTheBottom)
     const QImage screen = Screenshot();
     EXPECT_EQ(screen.pixelColor(50, 75), QColor(Qt::red));
     EXPECT_EQ(screen.pixelColor(50, 25), QColor(Qt::blue));
+}
+
+TEST_F(GameTest, AWindowThatReleasesItsRenderingDrawsTheSameAndGoesOnChanging)
+{
+    const TexturePtr texture = Texture::Make(1, 2);
+    texture->SetPixels(std::vector<Color32>{{255, 0, 0, 255}, {0, 0, 255, 255}});
+    texture->Apply();
+    auto* view = Make<TextureView>(R"(
+        Item {
+            Rectangle { x: 120; width: 60; height: 60; radius: 12; color: "green" }
+            Text { x: 120; y: 70; text: "Brimlow"; font.pixelSize: 24 }
+            TextureView { width: 100; height: 100; smooth: false }
+        })");
+    view->SetTexture(texture.get());
+    const QImage before = Screenshot();
+
+    Stage::Instance().ReleaseRendering();
+    Step();
+    EXPECT_EQ(Screenshot(), before);
+    texture->SetPixels(std::vector<Color32>{{0, 255, 0, 255}, {0, 255, 0, 255}});
+    texture->Apply();
+    EXPECT_EQ(Screenshot().pixelColor(50, 25), QColor(Qt::green));
 }
 
 } // namespace

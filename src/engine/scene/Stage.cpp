@@ -9,7 +9,12 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QThreadPool>
+#include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuick/private/qsgrenderer_p.h>
+
+#include <malloc.h>
 
 #include <cmath>
 
@@ -22,10 +27,34 @@ constexpr double kTabletHeightToWidth = 1.7;
 constexpr double kPhoneWidthInches = 2.8;
 constexpr double kTabletWidthInches = 4.8;
 
+/// What the heap has freed goes back to the system, which it otherwise keeps for the next allocations.
+void ReturnFreeHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void LoadFonts()
 {
     QFontDatabase::addApplicationFont(":/fonts/Comfortaa-Regular.ttf");
     QFontDatabase::addApplicationFont(":/fonts/Comfortaa-Bold.ttf");
+}
+
+/// On the thread that renders, while the window waits for it.
+void RenewRenderer(QQuickWindow* window)
+{
+    QSGRenderer* renderer = std::exchange(QQuickWindowPrivate::get(window)->renderer, nullptr);
+    if (!renderer)
+        return;
+    // The window's next synchronisation makes a renderer with a root of its own over the same items.
+    QSGRootNode* root = renderer->rootNode();
+    if (root)
+        root->removeAllChildNodes();
+    renderer->setRootNode(nullptr);
+    delete renderer;
+    delete root;
+    ReturnFreeHeap();
 }
 
 } // namespace
@@ -62,6 +91,18 @@ Stage::~Stage()
     _window.reset();
     EndRun();
     _instance = nullptr;
+}
+
+void Stage::ReleaseRendering()
+{
+    _window->releaseResources();
+    // Qt 6.4's renderer keeps the batches of what it stops drawing, to take them up again for what it draws
+    // next, and their buffers only grow, the GL driver's copies too: over a long session every kept batch
+    // comes to be as large as the largest. A renderer made anew starts from none; the nodes stay, so the next
+    // frame only gathers them into batches again.
+    _window->scheduleRenderJob(QRunnable::create([window = _window.get()] { RenewRenderer(window); }),
+                               QQuickWindow::BeforeSynchronizingStage);
+    _window->update();
 }
 
 Stage& Stage::Instance()

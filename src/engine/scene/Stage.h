@@ -51,6 +51,10 @@ public:
     QRectF SafeArea() const;
     void SetSafeMargins(const QMarginsF& margins);
 
+    /// Drops what the window's renderer keeps for drawing, which it gathers again for the next frame, and
+    /// gives the heap's free memory back to the system. For when a large screen has gone.
+    void ReleaseRendering();
+
     /// Window pixels to a canvas unit.
     double CanvasScale() const;
     /// At 0 the canvas keeps its width on every screen, at 1 its height; other values blend the two.

@@ -6,6 +6,7 @@
 #include "backend/firebase/FirebaseRemoteConfigExtension.h"
 #include "economy/promos/PromoManager.h"
 #include "engine/core/Preferences.h"
+#include "engine/scene/Stage.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/completion/Congratulations.h"
@@ -134,6 +135,7 @@ void MenuView::OpenLobby()
     }
     if (auto* tabs = qobject_cast<LobbyTabView*>(_lobby))
         tabs->OpenDefaultTab();
+    Engine::Stage::Instance().ReleaseRendering();
 }
 
 } // namespace Tessaly::Stitch::UI
