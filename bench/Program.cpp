@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -57,9 +56,12 @@ QProcessEnvironment Program::Environment()
     return environment;
 }
 
-Program::Program(const QString& executable, const QStringList& arguments)
+Program::Program(const QString& executable, const QStringList& arguments, Cache cache)
 {
-    _process.setProcessEnvironment(Environment());
+    QProcessEnvironment environment = Environment();
+    if (cache == Cache::Empty && _cache.emplace().isValid())
+        environment.insert("XDG_CACHE_HOME", _cache->path());
+    _process.setProcessEnvironment(environment);
     // Read only at the end, so that a program that says much is never held up by a full pipe.
     if (_errors.open())
         _process.setStandardErrorFile(_errors.fileName());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -13,11 +14,15 @@ namespace Bench {
 class Program
 {
 public:
+    /// Whether it finds the compiled shaders of the runs before it, or starts with a cache of its own that is
+    /// empty, as on a player's very first launch.
+    enum class Cache { Shared, Empty };
+
     /// The probe that runs the game in a data folder, or the bare window.
     static QString Game();
     static QString BareWindow();
 
-    Program(const QString& executable, const QStringList& arguments = {});
+    Program(const QString& executable, const QStringList& arguments = {}, Cache cache = Cache::Shared);
     /// Asks it to quit, and kills it when it does not within a few seconds.
     ~Program();
     Program(const Program&) = delete;
@@ -45,6 +50,7 @@ public:
 private:
     static QProcessEnvironment Environment();
 
+    std::optional<QTemporaryDir> _cache;
     QTemporaryFile _errors;
     QProcess _process;
     QString _output;

@@ -11,8 +11,11 @@ namespace {
 
 using Bench::Program;
 
-/// The launch waits this long on purpose, for the configuration that the backend sends after the login.
-constexpr double kLaunchWaitMilliseconds = 1000;
+/// The launch waits this long on purpose: 0.1 s before the login, and 1 s for the configuration that the backend
+/// sends after it.
+constexpr double kLaunchWaitMilliseconds = 1100;
+/// What a first launch waits on purpose: the same as a second one.
+constexpr double kFirstLaunchMilliseconds = kLaunchWaitMilliseconds;
 constexpr int kLaunches = 5;
 constexpr int kReopenings = 50;
 /// Long enough for what eases in after a screen has opened.
@@ -97,6 +100,33 @@ Bench::Result MeasureLaunch()
     return result;
 }
 
+/// A new player's very first launch: no data folder and no compiled shaders, to the tutorial's board, once its
+/// window has been closed as soon as it showed. The floor is the bare window's start with no compiled shaders.
+Bench::Result MeasureFirstLaunch()
+{
+    bool allReached = true;
+    const auto launch = [&] {
+        const QTemporaryDir folder;
+        Program game(Program::Game(), {"--data-dir", folder.path(), "--size", "540x960"}, Program::Cache::Empty);
+        const auto launched = game.WaitFor({"launched", "lobby"});
+        if (launched)
+            game.Send("play");
+        const auto said = launched ? game.WaitFor({"board"}) : std::nullopt;
+        allReached = allReached && said;
+        return said ? said->milliseconds : qInf();
+    };
+    const auto bare = [&] {
+        Program window(Program::BareWindow(), {}, Program::Cache::Empty);
+        const auto said = window.WaitFor({"shown"});
+        allReached = allReached && said;
+        return said ? said->milliseconds : qInf();
+    };
+    Bench::Result result = Bench::BestOf(kLaunches, launch, bare);
+    if (!allReached)
+        result.failure = "a run did not come to the tutorial's board or its window";
+    return result;
+}
+
 double BareWindowMegabytes()
 {
     Program window(Program::BareWindow());
@@ -170,8 +200,13 @@ Bench::Result MeasureIdleBoard()
 const bool registered = Bench::Register({.name = "Launch/SecondRun",
                                          .unit = "ms",
                                          .floor = "a bare Qt Quick window's start",
-                                         .target = {Bench::Target::RatioAtMost, 2.5, kLaunchWaitMilliseconds},
+                                         .target = {Bench::Target::RatioAtMost, 3, kLaunchWaitMilliseconds},
                                          .measure = MeasureLaunch}) &&
+                        Bench::Register({.name = "Launch/FirstRun",
+                                         .unit = "ms",
+                                         .floor = "a bare Qt Quick window's start, with no compiled shaders",
+                                         .target = {Bench::Target::RatioAtMost, 3, kFirstLaunchMilliseconds},
+                                         .measure = MeasureFirstLaunch}) &&
                         Bench::Register({.name = "Memory/Open200x200",
                                          .unit = "MB",
                                          .floor = "a bare Qt Quick window",

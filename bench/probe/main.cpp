@@ -3,7 +3,10 @@
 // the lobby is showing then; "board" when a pattern's board takes touches and "lobby" when it has been left.
 // It takes these commands on standard input, and quits at "quit" or the end of its input:
 //   open    makes a 200x200 pattern of 32 colours from a picture on the first call, as an import does, and
-//   opens it leave   waits for a board, the tutorial's too, and leaves it as the confirmed back key does
+//           opens it
+//   leave   waits for a board, the tutorial's too, and leaves it as the confirmed back key does
+//   play    waits for a new player's tutorial, closes its window as the player's tap does, and says "board"
+//           once the tutorial's board takes touches
 #include "app/Application.h"
 #include "app/HeapArenas.h"
 #include "app/Options.h"
@@ -18,6 +21,7 @@
 #include "game/input/ZoomAndMove.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
+#include "lobby/tutorial/TutorialPageWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -67,6 +71,17 @@ bool BoardTakesTouches()
     const auto* board = game ? Engine::FindInChildren<ZoomAndMove>(game) : nullptr;
     return board && Shows("GamePlay") && game->taskCompleted() && *ZoomAndMove::CanTouch &&
            !board->IsZooming();
+}
+
+/// The tutorial's window in front of its board, once the splash has gone from before it.
+TutorialPageWindow* TutorialShown()
+{
+    if (!BoardOpen() || Shows("SplashScreen"))
+        return nullptr;
+    return qobject_cast<TutorialPageWindow*>(
+        Engine::FindFrontmost(Engine::Stage::Instance().Canvas(), [](QQuickItem* item) {
+            return item->objectName() == "Tutorial" && Engine::IsAlive(item);
+        }));
 }
 
 /// Closes the window in front, one a moment, as a player's taps would; true once none is showing.
@@ -171,6 +186,12 @@ private:
                     Tell("board");
                 });
             });
+        } else if (command == "play") {
+            Await([] { return TutorialShown() != nullptr; },
+                  [this] {
+                      TutorialShown()->CloseThisWindow();
+                      Await(BoardTakesTouches, [this] { Tell("board"); });
+                  });
         } else if (command == "leave") {
             Await(BoardOpen, [this, lobby] {
                 emit lobby->OnBackPressedEvent();
