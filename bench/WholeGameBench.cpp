@@ -11,8 +11,8 @@ namespace {
 
 using Bench::Program;
 
-/// The launch waits this long on purpose: 0.1 s before the login, and 1 s for the configuration that the backend
-/// sends after it.
+/// The launch waits this long on purpose: 0.1 s before the login, and 1 s for the configuration that the
+/// backend sends after it.
 constexpr double kLaunchWaitMilliseconds = 1100;
 /// What a first launch waits on purpose: the same as a second one.
 constexpr double kFirstLaunchMilliseconds = kLaunchWaitMilliseconds;
@@ -100,14 +100,16 @@ Bench::Result MeasureLaunch()
     return result;
 }
 
-/// A new player's very first launch: no data folder and no compiled shaders, to the tutorial's board, once its
-/// window has been closed as soon as it showed. The floor is the bare window's start with no compiled shaders.
+/// A new player's very first launch: no data folder and no compiled shaders, to the tutorial's board, once
+/// its window has been closed as soon as it showed. The floor is the bare window's start with no compiled
+/// shaders.
 Bench::Result MeasureFirstLaunch()
 {
     bool allReached = true;
     const auto launch = [&] {
         const QTemporaryDir folder;
-        Program game(Program::Game(), {"--data-dir", folder.path(), "--size", "540x960"}, Program::Cache::Empty);
+        Program game(Program::Game(), {"--data-dir", folder.path(), "--size", "540x960"},
+                     Program::Cache::Empty);
         const auto launched = game.WaitFor({"launched", "lobby"});
         if (launched)
             game.Send("play");
