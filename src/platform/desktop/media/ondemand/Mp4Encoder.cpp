@@ -1,4 +1,5 @@
-#include "platform/desktop/media/Mp4Writer.h"
+// Encodes frames as H.264 into an MP4 file without sound, on the caller's thread.
+#include "platform/desktop/media/ondemand/MediaFunctions.h"
 
 #include <QFile>
 
@@ -40,14 +41,12 @@ int EvenSide(int side)
     return std::max(2, side - side % 2);
 }
 
-} // namespace
-
-struct Mp4Writer::Encoder
+struct Codec
 {
-    Encoder() = default;
-    Q_DISABLE_COPY_MOVE(Encoder)
+    Codec() = default;
+    Q_DISABLE_COPY_MOVE(Codec)
 
-    ~Encoder()
+    ~Codec()
     {
         sws_freeContext(converter);
         av_packet_free(&packet);
@@ -121,37 +120,52 @@ struct Mp4Writer::Encoder
     SwsContext* converter = nullptr;
 };
 
-Mp4Writer::Mp4Writer(const QString& path, const VideoFormat& format) : _encoder(std::make_unique<Encoder>())
+class Mp4Encoder : public MediaLibrary::Encoder
 {
-    av_log_set_level(AV_LOG_ERROR);
-    _encoder->OpenCodec(format);
-    _encoder->OpenFile("file:" + QFile::encodeName(path));
-}
+public:
+    Mp4Encoder(const QString& path, const VideoFormat& format)
+    {
+        av_log_set_level(AV_LOG_ERROR);
+        _encoder.OpenCodec(format);
+        _encoder.OpenFile("file:" + QFile::encodeName(path));
+    }
 
-Mp4Writer::~Mp4Writer() = default;
+    void Write(const QImage& picture, qint64 number) override;
+    void Finish() override;
 
-void Mp4Writer::Write(const QImage& picture, qint64 number)
+private:
+    Codec _encoder;
+};
+
+void Mp4Encoder::Write(const QImage& picture, qint64 number)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGBX8888);
-    AVFrame* frame = _encoder->frame;
-    SwsContext*& converter = _encoder->converter;
-    converter = sws_getCachedContext(converter, source.width(), source.height(), AV_PIX_FMT_RGBA,
-                                     frame->width, frame->height, _encoder->codec->pix_fmt, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr);
+    AVFrame* frame = _encoder.frame;
+    SwsContext*& converter = _encoder.converter;
+    converter =
+        sws_getCachedContext(converter, source.width(), source.height(), AV_PIX_FMT_RGBA, frame->width,
+                             frame->height, _encoder.codec->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr);
     Check(av_frame_make_writable(frame));
     const std::array<const uchar*, 4> planes = {source.constBits()};
     const std::array<int, 4> strides = {static_cast<int>(source.bytesPerLine())};
     Check(sws_scale(Checked(converter), planes.data(), strides.data(), 0, source.height(), frame->data,
                     frame->linesize));
     frame->pts = number;
-    _encoder->Encode(frame);
+    _encoder.Encode(frame);
 }
 
-void Mp4Writer::Finish()
+void Mp4Encoder::Finish()
 {
-    _encoder->Encode(nullptr);
-    Check(av_write_trailer(_encoder->file));
-    Check(avio_closep(&_encoder->file->pb));
+    _encoder.Encode(nullptr);
+    Check(av_write_trailer(_encoder.file));
+    Check(avio_closep(&_encoder.file->pb));
+}
+
+} // namespace
+
+std::unique_ptr<MediaLibrary::Encoder> OpenMp4(const QString& path, const VideoFormat& format)
+{
+    return std::make_unique<Mp4Encoder>(path, format);
 }
 
 } // namespace Platform

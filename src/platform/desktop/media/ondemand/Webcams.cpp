@@ -1,4 +1,5 @@
-#include "platform/desktop/media/DesktopCamera.h"
+// The computer's webcams, through Qt Multimedia.
+#include "platform/desktop/media/ondemand/MediaFunctions.h"
 
 #include <QCamera>
 #include <QMediaCaptureSession>
@@ -53,7 +54,7 @@ private:
 
 } // namespace
 
-std::vector<CameraDevice> DesktopCamera::Devices()
+std::vector<CameraDevice> Cameras()
 {
     std::vector<CameraDevice> devices;
     for (const QCameraDevice& input : QMediaDevices::videoInputs())
@@ -61,7 +62,7 @@ std::vector<CameraDevice> DesktopCamera::Devices()
     return devices;
 }
 
-std::unique_ptr<ICameraFeed> DesktopCamera::Open(const CameraDevice& device, QSize size)
+std::unique_ptr<ICameraFeed> OpenCamera(const CameraDevice& device, QSize size)
 {
     const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     const auto input = std::ranges::find(inputs, device.id, &QCameraDevice::id);
