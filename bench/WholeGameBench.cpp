@@ -14,8 +14,10 @@ using Bench::Program;
 /// The launch waits this long on purpose: 0.1 s before the login, and 1 s for the configuration that the
 /// backend sends after it.
 constexpr double kLaunchWaitMilliseconds = 1100;
-/// What a first launch waits on purpose: the same as a second one.
-constexpr double kFirstLaunchMilliseconds = kLaunchWaitMilliseconds;
+/// A first launch may take what a second one does, three bare windows, and five more for compiling every
+/// shader of the game from nothing: the profile puts that at about 1 s, where the bare window compiles only a
+/// few.
+constexpr double kFirstLaunchRatio = 8;
 constexpr int kLaunches = 5;
 constexpr int kReopenings = 50;
 /// Long enough for what eases in after a screen has opened.
@@ -199,35 +201,36 @@ Bench::Result MeasureIdleBoard()
     return Against(figure, BareWindowCpu());
 }
 
-const bool registered = Bench::Register({.name = "Launch/SecondRun",
-                                         .unit = "ms",
-                                         .floor = "a bare Qt Quick window's start",
-                                         .target = {Bench::Target::RatioAtMost, 3, kLaunchWaitMilliseconds},
-                                         .measure = MeasureLaunch}) &&
-                        Bench::Register({.name = "Launch/FirstRun",
-                                         .unit = "ms",
-                                         .floor = "a bare Qt Quick window's start, with no compiled shaders",
-                                         .target = {Bench::Target::RatioAtMost, 3, kFirstLaunchMilliseconds},
-                                         .measure = MeasureFirstLaunch}) &&
-                        Bench::Register({.name = "Memory/Open200x200",
-                                         .unit = "MB",
-                                         .floor = "a bare Qt Quick window",
-                                         .target = {Bench::Target::RatioAtMost, 2},
-                                         .measure = MeasureMemory}) &&
-                        Bench::Register({.name = "Memory/Reopen50",
-                                         .unit = "MB",
-                                         .floor = "the pattern's first open",
-                                         .target = {Bench::Target::RatioAtMost, 1.05},
-                                         .measure = MeasureReopening}) &&
-                        Bench::Register({.name = "Idle/Lobby",
-                                         .unit = "%",
-                                         .floor = "a bare Qt Quick window at rest, in % of a core",
-                                         .target = {Bench::Target::FigureAtMost, 5},
-                                         .measure = MeasureIdleLobby}) &&
-                        Bench::Register({.name = "Idle/Board200x200",
-                                         .unit = "%",
-                                         .floor = "a bare Qt Quick window at rest, in % of a core",
-                                         .target = {Bench::Target::FigureAtMost, 5},
-                                         .measure = MeasureIdleBoard});
+const bool registered =
+    Bench::Register({.name = "Launch/SecondRun",
+                     .unit = "ms",
+                     .floor = "a bare Qt Quick window's start",
+                     .target = {Bench::Target::RatioAtMost, 3, kLaunchWaitMilliseconds},
+                     .measure = MeasureLaunch}) &&
+    Bench::Register({.name = "Launch/FirstRun",
+                     .unit = "ms",
+                     .floor = "a bare Qt Quick window's start, with no compiled shaders",
+                     .target = {Bench::Target::RatioAtMost, kFirstLaunchRatio, kLaunchWaitMilliseconds},
+                     .measure = MeasureFirstLaunch}) &&
+    Bench::Register({.name = "Memory/Open200x200",
+                     .unit = "MB",
+                     .floor = "a bare Qt Quick window",
+                     .target = {Bench::Target::RatioAtMost, 2},
+                     .measure = MeasureMemory}) &&
+    Bench::Register({.name = "Memory/Reopen50",
+                     .unit = "MB",
+                     .floor = "the pattern's first open",
+                     .target = {Bench::Target::RatioAtMost, 1.05},
+                     .measure = MeasureReopening}) &&
+    Bench::Register({.name = "Idle/Lobby",
+                     .unit = "%",
+                     .floor = "a bare Qt Quick window at rest, in % of a core",
+                     .target = {Bench::Target::FigureAtMost, 5},
+                     .measure = MeasureIdleLobby}) &&
+    Bench::Register({.name = "Idle/Board200x200",
+                     .unit = "%",
+                     .floor = "a bare Qt Quick window at rest, in % of a core",
+                     .target = {Bench::Target::FigureAtMost, 5},
+                     .measure = MeasureIdleBoard});
 
 } // namespace
