@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -62,9 +61,12 @@ QProcessEnvironment Program::Environment()
     return environment;
 }
 
-Program::Program(const QString& executable, const QStringList& arguments, const QStringList& preloaded)
+Program::Program(const QString& executable, const QStringList& arguments, Cache cache,
+                 const QStringList& preloaded)
 {
     QProcessEnvironment environment = Environment();
+    if (cache == Cache::Empty && _cache.emplace().isValid())
+        environment.insert("XDG_CACHE_HOME", _cache->path());
     if (!preloaded.isEmpty())
         environment.insert("LD_PRELOAD", preloaded.join(':'));
     _process.setProcessEnvironment(environment);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -13,6 +14,10 @@ namespace Bench {
 class Program
 {
 public:
+    /// Whether it finds the compiled shaders of the runs before it, or starts with a cache of its own that is
+    /// empty, as on a player's very first launch.
+    enum class Cache { Shared, Empty };
+
     /// The probe that runs the game in a data folder, or the bare window.
     static QString Game();
     static QString BareWindow();
@@ -21,7 +26,8 @@ public:
     static QString HeapCounter();
 
     /// With the libraries preloaded into it.
-    Program(const QString& executable, const QStringList& arguments = {}, const QStringList& preloaded = {});
+    Program(const QString& executable, const QStringList& arguments = {}, Cache cache = Cache::Shared,
+            const QStringList& preloaded = {});
     /// Asks it to quit, and kills it when it does not within a few seconds.
     ~Program();
     Program(const Program&) = delete;
@@ -54,6 +60,7 @@ private:
     /// The next line that it says, read by then; nothing when it ends or says none.
     std::optional<QString> NextLine(double giveUpAt);
 
+    std::optional<QTemporaryDir> _cache;
     QTemporaryFile _errors;
     QProcess _process;
     QString _output;

@@ -52,7 +52,7 @@ Bench::Result AfterOpenings(int openings, const QStringList& preloaded,
                             const std::function<double(Program&)>& figure)
 {
     const Player player;
-    Program game(Program::Game(), player.Arguments(), preloaded);
+    Program game(Program::Game(), player.Arguments(), Program::Cache::Shared, preloaded);
     const auto said = game.WaitFor({"launched", "lobby"});
     if (!player.Ready() || !said || said->line != "lobby" || !Opened(game))
         return {.failure = "the pattern did not open: " + game.Errors().toStdString()};

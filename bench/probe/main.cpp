@@ -10,6 +10,8 @@
 //           garbage has been collected
 //   ownheap says "ownheap N", the bytes of them that the bench's heap counter counts, or "ownheap none"
 //           when the counter is not preloaded
+//   play    waits for a new player's tutorial, closes its window as the player's tap does, and says "board"
+//           once the tutorial's board takes touches
 #include "app/Application.h"
 #include "app/HeapArenas.h"
 #include "app/Options.h"
@@ -25,6 +27,7 @@
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
 #include "platform/desktop/ads/HouseAd.h"
+#include "lobby/tutorial/TutorialPageWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -86,6 +89,17 @@ bool AdClosed()
     if (ad && Engine::IsAlive(ad))
         ad->Close();
     return !ad;
+}
+
+/// The tutorial's window in front of its board, once the splash has gone from before it.
+TutorialPageWindow* TutorialShown()
+{
+    if (!BoardOpen() || Shows("SplashScreen"))
+        return nullptr;
+    return qobject_cast<TutorialPageWindow*>(
+        Engine::FindFrontmost(Engine::Stage::Instance().Canvas(), [](QQuickItem* item) {
+            return item->objectName() == "Tutorial" && Engine::IsAlive(item);
+        }));
 }
 
 /// Closes the window in front, one a moment, as a player's taps would; true once none is showing.
@@ -196,6 +210,12 @@ private:
                     Tell("board");
                 });
             });
+        } else if (command == "play") {
+            Await([] { return TutorialShown() != nullptr; },
+                  [this] {
+                      TutorialShown()->CloseThisWindow();
+                      Await(BoardTakesTouches, [this] { Tell("board"); });
+                  });
         } else if (command == "leave") {
             Await([] { return AdClosed() && BoardOpen(); },
                   [this, lobby] {

@@ -1,8 +1,10 @@
 #include "backend/account/UserManager.h"
 #include "engine/time/Time.h"
+#include "framework/tabs/TabManager.h"
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/lists/AlbumsScrollList.h"
+#include "lobby/lists/CategoryView.h"
 #include "lobby/lists/MenuCategoryElementView.h"
 #include "lobby/lists/PatternElementView.h"
 #include "lobby/lists/PatternView.h"
@@ -341,6 +343,39 @@ TEST_F(LobbyViewsTest, ARowOfTilesGlidesAndSpringsBackToItsEdge)
     Advance(2);
     EXPECT_EQ(row->RootPosition(), 540 - 6 * 246);
     EXPECT_EQ(row->GetElementIfExists(5)->objectName(), "pattern106");
+}
+
+/// The catalogue's category page that is showing.
+const CategoryView* ShownCategoryPage(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (const auto* page = qobject_cast<const CategoryView*>(child))
+            return page;
+        if (const CategoryView* page = ShownCategoryPage(child))
+            return page;
+    }
+    return nullptr;
+}
+
+TEST_F(LobbyViewsTest, EachCategoryPageHoldsItsCardsWhenItShows)
+{
+    QQuickItem* catalogue = Find("catalogueTab");
+    auto* tabs = Engine::FindInChildren<TabManager>(catalogue);
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->Count(), Library()->GetCategories().Count());
+    ASSERT_GE(tabs->Count(), 3);
+
+    // Straight to the last page, then back past the others.
+    for (const int tab : {tabs->Count() - 1, 1, 0}) {
+        SCOPED_TRACE(tab);
+        tabs->SetCurrentTab(tab);
+        Advance(0.6);
+        const CategoryView* page = ShownCategoryPage(catalogue);
+        ASSERT_TRUE(page);
+        EXPECT_GT(page->AlbumCount() + page->PatternCount(), 0);
+    }
 }
 
 TEST_F(LobbyViewsTest, APlainListKeepsACardForEachAlbum)

@@ -12,8 +12,10 @@ SplashScreen {
     objectName: "SplashScreen"
     anchors.fill: parent
     caption: qsTr("Loading")
-    // Fades as one picture rather than layer by layer.
+    // Fades as one picture rather than layer by layer. Only the picture as a whole moves while it fades, so
+    // that it is drawn once and not again on each frame of the fade.
     layer.enabled: opacity > 0 && opacity < 1
+    layer.smooth: true
 
     states: [
         State {
@@ -24,7 +26,7 @@ SplashScreen {
         State {
             name: "Inited"
 
-            PropertyChanges { splash.opacity: 0; emblem.scale: 1.12; splash.enabled: false }
+            PropertyChanges { splash.opacity: 0; splash.scale: 1.06; splash.enabled: false }
         }
     ]
     transitions: [
@@ -37,7 +39,7 @@ SplashScreen {
             to: "Inited"
 
             SequentialAnimation {
-                NumberAnimation { properties: "opacity,scale"; duration: 400; easing.type: Easing.InOutQuad }
+                NumberAnimation { properties: "opacity,scale"; duration: 250; easing.type: Easing.OutQuad }
                 ScriptAction { script: splash.Disable() }
             }
         }

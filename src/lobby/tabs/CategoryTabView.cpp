@@ -25,8 +25,21 @@ void CategoryTabView::UpdateCategories()
 void CategoryTabView::SetElement(int index, QQuickItem* page)
 {
     auto* list = qobject_cast<CategoryView*>(page);
-    if (list && index >= 0 && index < std::ssize(_categories))
+    if (!list || index < 0 || index >= std::ssize(_categories))
+        return;
+    disconnect(_waitingPages.take(list));
+    // Only the page in view is filled at once, so that the lobby's first frame waits for no other.
+    if (index == _tabManager->CurrentTab()) {
         list->InitializeCategory(_categories[index]);
+        return;
+    }
+    _waitingPages.insert(
+        list, connect(list, &QQuickItem::visibleChanged, this, [this, list, category = _categories[index]] {
+            if (!list->isVisible())
+                return;
+            disconnect(_waitingPages.take(list));
+            list->InitializeCategory(category);
+        }));
 }
 
 void CategoryTabView::OnCreated()

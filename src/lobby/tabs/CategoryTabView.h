@@ -26,6 +26,8 @@ private:
     TabManager* _tabManager = nullptr;
     /// What the tabs were built from.
     std::vector<Category> _categories;
+    /// The pages that wait to be filled until they first show.
+    QHash<QQuickItem*, QMetaObject::Connection> _waitingPages;
 };
 
 } // namespace Tessaly::Stitch::UI

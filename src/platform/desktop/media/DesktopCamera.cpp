@@ -1,71 +1,33 @@
 #include "platform/desktop/media/DesktopCamera.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "platform/desktop/media/MediaLibrary.h"
 
 namespace Platform {
 namespace {
 
-QCameraFormat NearestFormat(const QCameraDevice& device, QSize size)
-{
-    const QList<QCameraFormat> formats = device.videoFormats();
-    const auto distance = [size](const QCameraFormat& format) {
-        const QSize offered = format.resolution();
-        return std::abs(offered.width() * offered.height() - size.width() * size.height());
-    };
-    return formats.isEmpty() ? QCameraFormat() : std::ranges::min(formats, {}, distance);
-}
-
-class WebcamFeed : public ICameraFeed
+/// In place of a webcam when the media library cannot be loaded.
+class MissingFeed : public ICameraFeed
 {
 public:
-    WebcamFeed(const QCameraDevice& device, QSize size) : _camera(device)
-    {
-        QObject::connect(&_sink, &QVideoSink::videoFrameChanged, &_camera,
-                         [this](const QVideoFrame& frame) { _latest = frame; });
-        _session.setCamera(&_camera);
-        _session.setVideoSink(&_sink);
-        _camera.setCameraFormat(NearestFormat(device, size));
-        _camera.start();
-    }
-
-    QImage TakeFrame() override
-    {
-        if (!_latest.isValid())
-            return {};
-        // A webcam's picture is upright.
-        const bool front = _camera.cameraDevice().position() == QCameraDevice::FrontFace;
-        return std::exchange(_latest, {}).toImage().transformed(QTransform().rotate(front ? 90 : -90));
-    }
-
-    void Pause() override { _camera.stop(); }
-    bool HasFailed() const override { return _camera.error() != QCamera::NoError; }
-
-private:
-    QVideoFrame _latest;
-    QVideoSink _sink;
-    QCamera _camera;
-    QMediaCaptureSession _session;
+    QImage TakeFrame() override { return {}; }
+    void Pause() override {}
+    bool HasFailed() const override { return true; }
 };
 
 } // namespace
 
 std::vector<CameraDevice> DesktopCamera::Devices()
 {
-    std::vector<CameraDevice> devices;
-    for (const QCameraDevice& input : QMediaDevices::videoInputs())
-        devices.push_back({input.id(), input.position() == QCameraDevice::FrontFace});
-    return devices;
+    const MediaLibrary* library = MediaLibrary::Load();
+    return library ? library->cameras() : std::vector<CameraDevice>();
 }
 
 std::unique_ptr<ICameraFeed> DesktopCamera::Open(const CameraDevice& device, QSize size)
 {
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
-    const auto input = std::ranges::find(inputs, device.id, &QCameraDevice::id);
-    return std::make_unique<WebcamFeed>(input != inputs.end() ? *input : QCameraDevice(), size);
+    const MediaLibrary* library = MediaLibrary::Load();
+    if (!library)
+        return std::make_unique<MissingFeed>();
+    return library->openCamera(device, size);
 }
 
 } // namespace Platform

@@ -4,7 +4,7 @@
 
 namespace Platform {
 
-/// The computer's webcams. Qt Multimedia is slow to start, so nothing touches it before the first call.
+/// The computer's webcams. Qt Multimedia is slow to start, so nothing loads it before the first call.
 class DesktopCamera : public ICamera
 {
 public:
