@@ -12,12 +12,11 @@ const char* const kFileName = "libbrimlow-media.so";
 
 const MediaLibrary* Open()
 {
-    // It stays loaded for the rest of the run.
-    auto* library = new QLibrary(QCoreApplication::applicationDirPath() + "/" + kFileName);
-    const auto entry = reinterpret_cast<MediaLibraryEntry>(library->resolve(kMediaLibraryEntry));
+    // It stays loaded for the rest of the run: a QLibrary that goes unloads nothing.
+    static QLibrary library(QCoreApplication::applicationDirPath() + "/" + kFileName);
+    const auto entry = reinterpret_cast<MediaLibraryEntry>(library.resolve(kMediaLibraryEntry));
     if (!entry) {
-        Engine::Console::Error("Cannot load the media library: " + library->errorString());
-        delete library;
+        Engine::Console::Error("Cannot load the media library: " + library.errorString());
         return nullptr;
     }
     return entry();
