@@ -466,19 +466,26 @@ TEST_F(LobbyShopTest, LeavingTheShopTellsWhetherItsBoostersWereSeen)
     EXPECT_EQ(CountEvents("facebook", "fb_coins_shop_chancel"), 3);
 }
 
-/// The shop has a banner place of its own, which the shipped configuration leaves without a banner.
+/// The shop and the daily bonus have banner places of their own, which the shipped configuration leaves
+/// without a banner.
 class ShopBannerTest : public OnlineTest
 {
 protected:
-    void LaunchWithShopBanner(bool enabled)
+    void LaunchWithShopBanner(bool enabled) { LaunchWithBanner("Shop", enabled); }
+
+    void LaunchWithBanner(const QString& screen, bool enabled)
     {
         Tessaly::Ads::AdsSettings ads = Tessaly::Ads::AdsManagerConfig::Instance().Value();
         for (Tessaly::Ads::AdsPlaceBanner& place : ads.adsPlacesBanner) {
-            if (place.Name == "Shop")
+            if (place.Name == screen)
                 place.Enabled = enabled;
         }
         Tessaly::Ads::AdsManagerConfig::Instance().SetValue(ads);
+        // The daily bonus opens from the shop alone, so that no placement brings it unasked.
+        Engine::Json daily = backend.ReadContent("property-sets/Promos.json")["Daily"];
+        daily.Set("PlacesToShow", Engine::Json::Array());
         backend.ClearPromotions();
+        backend.SetProperty("Promos", "Daily", daily);
         LaunchAs(Player::Returning);
         PromoManager::CheckPlacement("Lobby");
         PromoManager::CheckPlacement("AlbumClose");
@@ -492,12 +499,30 @@ protected:
     {
         Press("btnBalance");
         Advance(1);
-        const QString inShop = Ads().IsBannerShowed() ? Ads().GetCurrentBannerAdsPlace() : QString();
+        const QString inShop = Banner();
         Press("Shop/closeButton");
         Advance(1);
         EXPECT_FALSE(Find("Shop"));
-        return {inShop, Ads().IsBannerShowed() ? Ads().GetCurrentBannerAdsPlace() : QString()};
+        return {inShop, Banner()};
     }
+
+    /// The banner while the daily bonus, opened from the shop, is open, and once its gift is collected and
+    /// the window has gone.
+    std::pair<QString, QString> BannersOfTheDaily()
+    {
+        Press("btnBalance");
+        Advance(1);
+        Press("Shop/dailyButton");
+        EXPECT_TRUE(WaitFor("Daily/getRewardButton"));
+        Advance(1);
+        const QString inDaily = Banner();
+        Press("Daily/getRewardButton");
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("Daily"); }));
+        Advance(1);
+        return {inDaily, Banner()};
+    }
+
+    static QString Banner() { return Ads().IsBannerShowed() ? Ads().GetCurrentBannerAdsPlace() : QString(); }
 
     static Tessaly::Ads::IAdsManager& Ads()
     {
@@ -516,6 +541,19 @@ TEST_F(ShopBannerTest, AShopWithoutABannerHidesTheLobbysUntilItCloses)
 {
     LaunchWithShopBanner(false);
     EXPECT_EQ(BannersOfTheShop(), std::pair(QString(), QString("Lobby")));
+}
+
+TEST_F(ShopBannerTest, TheDailyBonusBannerTakesTheLobbysPlaceUntilTheDailyCloses)
+{
+    LaunchWithBanner("Daily", true);
+    EXPECT_EQ(BannersOfTheDaily(), std::pair(QString("Daily"), QString("Lobby")));
+}
+
+TEST_F(ShopBannerTest, ADailyBonusWithoutABannerHidesTheLobbysUntilItCloses)
+{
+    LaunchWithBanner("Daily", false);
+    // The lobby's banner, which the shop brought back, is gone while the daily bonus shows.
+    EXPECT_EQ(BannersOfTheDaily(), std::pair(QString(), QString("Lobby")));
 }
 
 } // namespace

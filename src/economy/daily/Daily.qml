@@ -11,6 +11,7 @@ DailyView {
     dayTemplate: "DailyDay"
     parentForDays: days
 
+    BannerAdPlacer { adPlacementID: "Daily" }
     WindowFrame {
         artName: "calendar"
         title: qsTr("Daily bonus")

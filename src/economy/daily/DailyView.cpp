@@ -3,6 +3,7 @@
 #include "backend/account/UserManager.h"
 #include "backend/boot/GLOBAL.h"
 #include "backend/content/AssetProvider.h"
+#include "economy/ads/BannerAdPlacer.h"
 #include "economy/ads/RewardedAds.h"
 #include "economy/promos/PromoManager.h"
 #include "economy/rewards/BalanceView.h"
@@ -20,6 +21,10 @@ void DailyView::OnActivated()
 
 void DailyView::OnDestroyed()
 {
+    // The window's own banner goes first: going after, as its children do, it would take down the banner that
+    // the placement from before the window brings back.
+    for (Tessaly::Ads::BannerAdPlacer* banner : findChildren<Tessaly::Ads::BannerAdPlacer*>())
+        banner->Hide();
     if (!Engine::App::IsQuitting())
         PromoManager::CheckPlacement(_lastPlacemant);
 }
