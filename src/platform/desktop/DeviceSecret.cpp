@@ -57,6 +57,12 @@ QString DeviceSecret(const QString& fileName)
     } else if (copy.damaged) {
         Engine::Console::Warning("The copy of " + fileName + " cannot be read; writing it again");
     }
+    if (!copy.secret.isNull() && copy.secret != secret) {
+        // Either may be the damaged one, so the other account is not written over.
+        Engine::Console::Warning("The file " + fileName +
+                                 " and its copy name different devices; the copy is kept aside");
+        Engine::Files::SetAside(copyPath);
+    }
     if (copy.secret != secret)
         WriteSecret(copyPath, secret, fileName);
     return secret.toString(QUuid::WithoutBraces);
