@@ -166,6 +166,24 @@ TEST_F(DamagedLibrary, ALostListOfImportsIsFoundAgainInTheFolders)
     }
 }
 
+TEST_F(DamagedLibrary, AnImportWhoseMetaLostItsMarkIsStillListed)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const QString meta = WorkFileWork::PatternFolder(kSecondImport) + "Meta.json";
+    PatternMeta unmarked = *Engine::FromJsonText<PatternMeta>(played.at(meta));
+    unmarked.IsCustom = false;
+    ASSERT_NO_FATAL_FAILURE(Restore(
+        {{meta, Engine::ToJson(unmarked).Dump()}, {"PatternsData/CustomPatterns.json", std::nullopt}}));
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
+    Advance(2);
+
+    const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
+    ASSERT_TRUE(album);
+    EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
+    EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+    EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+}
+
 TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Play());

@@ -345,6 +345,11 @@ PatternMetaPtr PatternLibrary::ReadMeta(int id)
         WorkFileWork::SetAside(folder, PatternFiles::kMeta);
         meta.reset();
     }
+    // Ids from here on are given only to the player's own patterns, which would drop out of their list.
+    if (meta && id >= StartCustomPatternId && !meta->IsCustom) {
+        Engine::Console::Warning(QString("The meta of the imported pattern %1 did not say so").arg(id));
+        meta->IsCustom = true;
+    }
     return meta;
 }
 
