@@ -302,18 +302,18 @@ TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
         const char* name;
         std::map<QString, std::optional<QByteArray>> changes;
         bool samePlayer;
-        /// The copy names another device, which is kept aside rather than written over.
-        bool keepsTheCopy = false;
+        /// What is kept aside of the copy rather than written over.
+        std::optional<QByteArray> copyKept;
     };
     const std::vector<Case> cases{
         {"damaged", {{"device-id", garbage}}, true},
         {"cut short", {{"device-id", played.at("device-id").left(10)}}, true},
         {"missing", {{"device-id", std::nullopt}}, true},
         {"its copy damaged", {{"device-id.copy", garbage}}, true},
-        {"both damaged", {{"device-id", garbage}, {"device-id.copy", garbage}}, false},
-        {"a sign changed", {{"device-id", changed}}, false, true},
+        {"both damaged", {{"device-id", garbage}, {"device-id.copy", garbage}}, false, garbage},
+        {"a sign changed", {{"device-id", changed}}, false, played.at("device-id")},
     };
-    for (const auto& [name, changes, samePlayer, keepsTheCopy] : cases) {
+    for (const auto& [name, changes, samePlayer, copyKept] : cases) {
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(Restore(changes));
         const qsizetype linesBefore = console.Lines().size();
@@ -327,8 +327,7 @@ TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
         EXPECT_EQ(Stored("device-id"), Stored("device-id.copy"));
         EXPECT_EQ(Stored("device-id") == played.at("device-id"), samePlayer);
         const QStringList kept = Engine::Files::SetAsideCopies(options.dataFolder + "/device-id.copy");
-        EXPECT_EQ(kept.isEmpty() ? std::nullopt : Engine::Files::Read(kept.last()),
-                  keepsTheCopy ? std::optional(played.at("device-id")) : std::nullopt);
+        EXPECT_EQ(kept.isEmpty() ? std::nullopt : Engine::Files::Read(kept.last()), copyKept);
     }
 }
 

@@ -52,6 +52,11 @@ QString DeviceSecret(const QString& fileName)
         if (first.damaged || copy.damaged)
             Engine::Console::Warning("The file " + fileName +
                                      " and its copy cannot be read; making a new one");
+        // What is left of them may still name the old account, so they are not written over.
+        for (const auto& [stored, storedPath] : {std::pair(first, path), std::pair(copy, copyPath)}) {
+            if (stored.damaged)
+                Engine::Files::SetAside(storedPath);
+        }
         secret = QUuid::createUuid();
         WriteSecret(path, secret, fileName);
     } else if (copy.damaged) {
