@@ -166,6 +166,24 @@ TEST_F(DamagedLibrary, ALostListOfImportsIsFoundAgainInTheFolders)
     }
 }
 
+TEST_F(DamagedLibrary, AnImportWhoseMetaLostItsMarkIsStillListed)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const QString meta = WorkFileWork::PatternFolder(kSecondImport) + "Meta.json";
+    PatternMeta unmarked = *Engine::FromJsonText<PatternMeta>(played.at(meta));
+    unmarked.IsCustom = false;
+    ASSERT_NO_FATAL_FAILURE(Restore(
+        {{meta, Engine::ToJson(unmarked).Dump()}, {"PatternsData/CustomPatterns.json", std::nullopt}}));
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
+    Advance(2);
+
+    const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
+    ASSERT_TRUE(album);
+    EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
+    EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+    EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+}
+
 TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
@@ -177,6 +195,8 @@ TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
             {"without fields", "{}"},
             {"of another pattern", R"({"PatternId":7,"Width":12,"Height":12,"ColorsAmount":2})"},
             {"without sizes", QString(R"({"PatternId":%1,"patternState":1})").arg(id).toUtf8()},
+            {"larger than any board",
+             QString(R"({"PatternId":%1,"Width":60000,"Height":60000,"patternState":1})").arg(id).toUtf8()},
         };
         for (const auto& [damage, bytes] : damages) {
             SCOPED_TRACE(QString("%1 %2").arg(id).arg(damage).toStdString());
@@ -201,6 +221,34 @@ TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
             EXPECT_EQ(Engine::FromJsonText<PatternMeta>(Stored(folder + "Meta.json").value_or(""))->PatternId,
                       id);
         }
+    }
+}
+
+TEST_F(DamagedLibrary, AMetaWhoseSizesAreNotItsCellsTakesThemFromTheCells)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    // The history would be sized by the meta, and the replay lost.
+    for (const auto& [id, width, height] :
+         {std::tuple(kStrawberry, 1, 2), std::tuple(kSecondImport, 6, 24)}) {
+        SCOPED_TRACE(id);
+        const QString folder = WorkFileWork::PatternFolder(id);
+        const PatternMeta whole = *Engine::FromJsonText<PatternMeta>(played.at(folder + "Meta.json"));
+        PatternMeta damaged = whole;
+        damaged.Width = width;
+        damaged.Height = height;
+        ASSERT_NO_FATAL_FAILURE(Restore({{folder + "Meta.json", Engine::ToJson(damaged).Dump()}}));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+
+        EXPECT_EQ(OpenAndCount(id), kStitched);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        Quit();
+        const std::optional<PatternMeta> stored =
+            Engine::FromJsonText<PatternMeta>(Stored(folder + "Meta.json").value_or(""));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(std::pair(stored->Width, stored->Height), std::pair(whole.Width, whole.Height));
+        EXPECT_EQ(Stored(folder + "History.json"), played.at(folder + "History.json"));
+        EXPECT_FALSE(HasSetAside(folder, "History.json"));
     }
 }
 
@@ -247,20 +295,25 @@ TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
     const QByteArray garbage = "\x7f\x01 not an id";
+    QByteArray changed = played.at("device-id");
+    changed[0] = changed[0] == 'a' ? 'b' : 'a';
     struct Case
     {
         const char* name;
         std::map<QString, std::optional<QByteArray>> changes;
         bool samePlayer;
+        /// What is kept aside of the copy rather than written over.
+        std::optional<QByteArray> copyKept;
     };
     const std::vector<Case> cases{
         {"damaged", {{"device-id", garbage}}, true},
         {"cut short", {{"device-id", played.at("device-id").left(10)}}, true},
         {"missing", {{"device-id", std::nullopt}}, true},
         {"its copy damaged", {{"device-id.copy", garbage}}, true},
-        {"both damaged", {{"device-id", garbage}, {"device-id.copy", garbage}}, false},
+        {"both damaged", {{"device-id", garbage}, {"device-id.copy", garbage}}, false, garbage},
+        {"a sign changed", {{"device-id", changed}}, false, played.at("device-id")},
     };
-    for (const auto& [name, changes, samePlayer] : cases) {
+    for (const auto& [name, changes, samePlayer, copyKept] : cases) {
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(Restore(changes));
         const qsizetype linesBefore = console.Lines().size();
@@ -273,6 +326,8 @@ TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
         // Both copies hold the id that is in use.
         EXPECT_EQ(Stored("device-id"), Stored("device-id.copy"));
         EXPECT_EQ(Stored("device-id") == played.at("device-id"), samePlayer);
+        const QStringList kept = Engine::Files::SetAsideCopies(options.dataFolder + "/device-id.copy");
+        EXPECT_EQ(kept.isEmpty() ? std::nullopt : Engine::Files::Read(kept.last()), copyKept);
     }
 }
 
@@ -377,6 +432,26 @@ TEST_F(DamagedLibrary, WorkThatCannotBeSavedIsKeptToldOfOnceAndSavedWhenTheDiskI
             Engine::FromJsonText<ProgressData>(Engine::Files::Read(folder + "/Progress.json").value_or(""));
         EXPECT_EQ(saved ? Count(saved->pixels) : -1, kStitched + 15);
     }
+}
+
+TEST_F(DamagedLibrary, AnImportMadeWhileTheDiskIsFullIsKeptUntilItIsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(Restore());
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
+    Advance(2);
+    const qsizetype linesBefore = console.Lines().size();
+    {
+        const BrokenDisk broken(BrokenDisk::Kind::Full, {});
+        ASSERT_NO_FATAL_FAILURE(Import(7));
+    }
+    EXPECT_EQ(console.Lines().mid(linesBefore).filter(kCannotSave).size(), 1);
+    Quit();
+
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
+    Advance(2);
+    EXPECT_EQ(Menu().GetImportedPatterns().size(), 3);
+    EXPECT_EQ(OpenAndCount(kThirdImport), 7);
 }
 
 } // namespace

@@ -223,6 +223,8 @@ TEST_F(ImportTest, AFileThatIsOfNoUseGetsAMessageAndCostsNothing)
     QByteArray boasting = PhoneJpeg(Quarters({16, 16}));
     boasting.replace(boasting.indexOf("\xFF\xC0") + 5, 4, "\x36\xB0\x36\xB0");
     const QByteArray png = Png(Quarters({600, 800}));
+    QBuffer bmp;
+    Quarters({600, 800}).save(&bmp, "BMP");
     const std::pair<QByteArray, QString> cases[] = {
         {"Dear diary", "This file is not a picture that can be opened"},
         {jpeg.left(jpeg.size() / 2), "This picture is damaged or incomplete"},
@@ -230,6 +232,7 @@ TEST_F(ImportTest, AFileThatIsOfNoUseGetsAMessageAndCostsNothing)
         {boasting, "This picture is damaged or incomplete"},
         {Png(Quarters({1, 4})), "This picture is too narrow to stitch"},
         {png.left(png.size() / 2), "This picture is damaged or incomplete"},
+        {bmp.data().left(bmp.data().size() / 2), "This picture is damaged or incomplete"},
         {Png(Quarters({3000, 4})), "This picture is too narrow to stitch"},
         {huge, "This picture is too large"},
         {"", "This file is not a picture that can be opened"},

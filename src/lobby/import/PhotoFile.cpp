@@ -8,6 +8,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <climits>
+#include <cstdlib>
+
 namespace Tessaly::UI::Stitch {
 namespace {
 
@@ -60,6 +63,39 @@ QImage ReadJpeg(QImageReader& reader, const QByteArray& bytes)
     return Upright(decoded, reader.transformation());
 }
 
+/// Whether an uncompressed BMP holds fewer bytes than its rows need. Qt paints the missing rows black and
+/// reports nothing.
+bool IsCutShortBitmap(const QByteArray& bytes)
+{
+    constexpr int kPixelsOffset = 10;
+    constexpr int kInfoSize = 14;
+    constexpr int kWidth = 18;
+    constexpr int kHeight = 22;
+    constexpr int kBitsPerPixel = 28;
+    constexpr int kCompression = 30;
+    constexpr quint32 kShortestInfo = 40;
+    constexpr quint32 kUncompressed = 0;
+    constexpr quint32 kBitFields = 3;
+    constexpr qint64 kRowAlignBits = 32;
+    constexpr qint64 kRowAlignBytes = 4;
+    const auto field = [&](int offset, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << CHAR_BIT | static_cast<uchar>(bytes[offset + i]);
+        return value;
+    };
+    if (bytes.size() < kCompression + 4 || field(kInfoSize, 4) < kShortestInfo)
+        return false;
+    if (const quint32 compression = field(kCompression, 4);
+        compression != kUncompressed && compression != kBitFields)
+        return false;
+    const qint64 width = std::abs(static_cast<qint32>(field(kWidth, 4)));
+    const qint64 height = std::abs(static_cast<qint32>(field(kHeight, 4)));
+    const qint64 rowBytes =
+        (width * field(kBitsPerPixel, 2) + kRowAlignBits - 1) / kRowAlignBits * kRowAlignBytes;
+    return field(kPixelsOffset, 4) + rowBytes * height > bytes.size();
+}
+
 /// Null, too, when the decoder gives another size than the header claims.
 QImage ReadOther(QImageReader& reader)
 {
@@ -98,6 +134,8 @@ PhotoFile PhotoFile::Read(const QString& path)
     if (shorter < kShortestSide || longer > shorter * kMostElongation)
         return {.error = kTooNarrow};
 
+    if (reader.format() == "bmp" && IsCutShortBitmap(bytes))
+        return {.error = kDamaged};
     const QImage decoded = jpeg ? ReadJpeg(reader, bytes) : ReadOther(reader);
     if (decoded.isNull())
         return {.error = kDamaged};

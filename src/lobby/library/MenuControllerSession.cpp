@@ -2,12 +2,16 @@
 #include "backend/boot/GLOBAL.h"
 #include "backend/config/GeneralGameConfig.h"
 #include "engine/core/Console.h"
+#include "engine/core/Format.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "framework/windows/PopUpManager.h"
 #include "game/builder/PatternTexture.h"
+#include "game/records/WorkFileWork.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -103,8 +107,14 @@ void MenuController::Build(const PatternMetaPtr& meta, const Engine::TexturePtr&
     if (!PatternTexture::Instance)
         return done(BuildEnd::Failed);
     const auto take = [this, meta, done, request = _openRequests](const PatternDataPtr& cells) {
-        if (cells)
+        if (cells) {
             _patternDataDictionary.insert(meta->PatternId, cells);
+            // Cells that the disk did not take would be gone at quit, and an import's picture with them.
+            const QString stored = WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(meta->PatternId),
+                                                             PatternFiles::kData, ".json");
+            if (!QFileInfo::exists(stored))
+                _saver.SaveData(meta->PatternId, *cells);
+        }
         if (request != _openRequests)
             done(BuildEnd::Overtaken);
         else
@@ -116,6 +126,15 @@ void MenuController::Build(const PatternMetaPtr& meta, const Engine::TexturePtr&
 void MenuController::MakeCurrent(const PatternMetaPtr& meta, const PatternDataPtr& cells)
 {
     SaveRunningGame();
+    // The cells are what is stitched: a meta of other sizes would size the history wrongly, or beyond
+    // what memory holds.
+    if (cells && (meta->Width != cells->Width || meta->Height != cells->Height)) {
+        Engine::Console::Warning(Engine::Format("The meta of pattern {0} gave {1}x{2} cells for its {3}x{4}",
+                                                meta->PatternId, meta->Width, meta->Height, cells->Width,
+                                                cells->Height));
+        meta->Width = cells->Width;
+        meta->Height = cells->Height;
+    }
     meta->LastModified = Engine::Time::ToTicks(Engine::Time::LocalNow());
     CurrentMeta = meta;
     CurrentPatternData = cells;

@@ -19,6 +19,8 @@ constexpr const char* kLibraryFolder = "PatternsData/";
 constexpr const char* kCatalogueFile = "Structure";
 constexpr const char* kCustomAlbumFile = "CustomPatterns";
 constexpr const char* kNextCustomIdKey = "CurrentCustomPatternId";
+/// A board is drawn from a texture of one texel a cell, and no graphics card makes one much larger.
+constexpr int kMostCellsASide = 4096;
 
 bool Lists(const std::vector<int>& ids, int id)
 {
@@ -336,10 +338,17 @@ PatternMetaPtr PatternLibrary::ReadMeta(int id)
 {
     const QString folder = WorkFileWork::PatternFolder(id);
     PatternMetaPtr meta = WorkFileWork::LoadShared<PatternMeta>(folder, PatternFiles::kMeta);
-    // A meta of another folder, or of no size, would be saved where it does not belong and opens nothing.
-    if (meta && (meta->PatternId != id || meta->Width <= 0 || meta->Height <= 0)) {
+    // A meta of another folder, or of no size, would be saved where it does not belong and opens nothing;
+    // one larger than any board would size the lobby's thumbnail beyond what memory holds.
+    const auto fits = [](int side) { return side > 0 && side <= kMostCellsASide; };
+    if (meta && (meta->PatternId != id || !fits(meta->Width) || !fits(meta->Height))) {
         WorkFileWork::SetAside(folder, PatternFiles::kMeta);
         meta.reset();
+    }
+    // Ids from here on are given only to the player's own patterns, which would drop out of their list.
+    if (meta && id >= StartCustomPatternId && !meta->IsCustom) {
+        Engine::Console::Warning(QString("The meta of the imported pattern %1 did not say so").arg(id));
+        meta->IsCustom = true;
     }
     return meta;
 }

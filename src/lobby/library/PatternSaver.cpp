@@ -26,6 +26,13 @@ void PatternSaver::SaveInBackground(const PatternMeta& meta, const PatternHistor
     });
 }
 
+void PatternSaver::SaveData(int patternId, const PatternData& data)
+{
+    _writer.waitForDone();
+    WriteOne(patternId, data, PatternFiles::kData, &Unsaved::data);
+    TellWhetherFailing();
+}
+
 void PatternSaver::Remove(int patternId, const QString& fileName)
 {
     _writer.waitForDone();
@@ -36,6 +43,8 @@ void PatternSaver::Remove(int patternId, const QString& fileName)
                 unsaved->second.history.reset();
             else if (fileName == PatternFiles::kProgress)
                 unsaved->second.progress.reset();
+            else if (fileName == PatternFiles::kData)
+                unsaved->second.data.reset();
         }
     }
     WorkFileWork::RemoveFile(WorkFileWork::PatternFolder(patternId), fileName);
@@ -76,6 +85,8 @@ void PatternSaver::Write(const PatternMeta* meta, const PatternHistory* history,
             WriteOne(id, *unsaved.history, PatternFiles::kHistory, &Unsaved::history);
         if (unsaved.progress)
             WriteOne(id, *unsaved.progress, PatternFiles::kProgress, &Unsaved::progress);
+        if (unsaved.data)
+            WriteOne(id, *unsaved.data, PatternFiles::kData, &Unsaved::data);
     }
 
     if (meta) {
@@ -102,7 +113,8 @@ void PatternSaver::WriteOne(int patternId, const T& record, const char* fileName
     if (unsaved == _unsaved.end())
         return;
     (unsaved->second.*slot).reset();
-    if (!unsaved->second.meta && !unsaved->second.history && !unsaved->second.progress)
+    const Unsaved& left = unsaved->second;
+    if (!left.meta && !left.history && !left.progress && !left.data)
         _unsaved.erase(unsaved);
 }
 

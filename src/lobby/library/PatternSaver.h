@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/records/PatternData.h"
 #include "game/records/PatternHistory.h"
 #include "game/records/PatternMeta.h"
 #include "game/records/ProgressData.h"
@@ -47,6 +48,8 @@ public:
     /// takes the place of one that has not begun, so Save a pattern before turning to another.
     void SaveInBackground(const PatternMeta& meta, const PatternHistory& history,
                           const ProgressData& progress);
+    /// Writes a pattern's cells, as built from its picture, and keeps them like the rest when that fails.
+    void SaveData(int patternId, const PatternData& data);
     void Remove(int patternId, const QString& fileName);
     /// Writes again what earlier saves could not, and returns when that is done.
     void RetryUnsaved();
@@ -58,6 +61,7 @@ private:
         std::optional<PatternMeta> meta;
         std::optional<PatternHistory> history;
         std::optional<ProgressData> progress;
+        std::optional<PatternData> data;
     };
 
     /// Retries what is unsaved but not about to be written anew, then writes the records.

@@ -52,10 +52,21 @@ QString DeviceSecret(const QString& fileName)
         if (first.damaged || copy.damaged)
             Engine::Console::Warning("The file " + fileName +
                                      " and its copy cannot be read; making a new one");
+        // What is left of them may still name the old account, so they are not written over.
+        for (const auto& [stored, storedPath] : {std::pair(first, path), std::pair(copy, copyPath)}) {
+            if (stored.damaged)
+                Engine::Files::SetAside(storedPath);
+        }
         secret = QUuid::createUuid();
         WriteSecret(path, secret, fileName);
     } else if (copy.damaged) {
         Engine::Console::Warning("The copy of " + fileName + " cannot be read; writing it again");
+    }
+    if (!copy.secret.isNull() && copy.secret != secret) {
+        // Either may be the damaged one, so the other account is not written over.
+        Engine::Console::Warning("The file " + fileName +
+                                 " and its copy name different devices; the copy is kept aside");
+        Engine::Files::SetAside(copyPath);
     }
     if (copy.secret != secret)
         WriteSecret(copyPath, secret, fileName);
