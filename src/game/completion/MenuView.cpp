@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kFramesBeforeEnterPattern = 6;
 constexpr double kCompletionRetrySeconds = 1;
+/// Long enough for the board's opening to have eased in.
+constexpr double kSettleAfterOpeningSeconds = 2;
 constexpr const char* kTutorialEndedKey = "tutorial_ended";
 
 void Show(QQuickItem* screen, bool shown)
@@ -84,6 +86,8 @@ void MenuView::OnGameStart()
                              _controller->CurrentProgress);
     _gameController->SetBombBosterSize(GeneralGameConfig::Instance().Value().BombSize);
     StartRoutine(AnnounceEnterPattern());
+    _releaseAfterOpening.Stop();
+    _releaseAfterOpening = StartRoutine(ReleaseAfterOpening());
 }
 
 Engine::Routine MenuView::AnnounceEnterPattern()
@@ -91,6 +95,16 @@ Engine::Routine MenuView::AnnounceEnterPattern()
     co_await Engine::Frames(kFramesBeforeEnterPattern);
     if (!StitchController::StartTutorialPattern)
         PromoManager::CheckPlacement("EnterPattern");
+}
+
+Engine::Routine MenuView::ReleaseAfterOpening()
+{
+    // What the window drew for the lobby and the board's opening stays in the renderer's batches and the
+    // driver's buffers while the board is open, some ten megabytes, unless it is let go once the board rests.
+    co_await Engine::Until([this] { return _gameController && _gameController->taskCompleted(); });
+    co_await Engine::RealSeconds(kSettleAfterOpeningSeconds);
+    if (_gameController && _gameController->isVisible())
+        Engine::Stage::Instance().ReleaseRendering();
 }
 
 bool MenuView::MakeCongrats()

@@ -36,12 +36,14 @@ private:
     void DismissCompletion();
     void ApplyEasyMode();
     static Engine::Routine AnnounceEnterPattern();
+    Engine::Routine ReleaseAfterOpening();
 
     MenuController* _controller = nullptr;
     QQuickItem* _lobby = nullptr;
     Engine::Ref<StitchController> _gameController;
     Engine::Ref<Congratulations> _congrats;
     Engine::TaskHandle _completionRetry;
+    Engine::TaskHandle _releaseAfterOpening;
     int _openLobbyCount = 0;
 };
 

@@ -59,8 +59,13 @@ void StitchView::CreatePalette(const std::vector<Engine::Color32>& palette)
 {
     _selectedButton = nullptr;
     emit changed();
-    for (PaletteColor* button : std::exchange(_colors, {}))
+    // Deleted at once rather than at the end of the frame: the engine keeps, for the rest of the run, the
+    // most bookkeeping that its bindings have ever needed at one time, and the old buttons and the new would
+    // otherwise need it together.
+    for (PaletteColor* button : std::exchange(_colors, {})) {
         Engine::Destroy(button);
+        delete button;
+    }
 
     const Engine::Template prefab = Engine::Template::Find(_colorPrefab);
     const int count = std::min(static_cast<int>(palette.size()), _numericalTexture->NumberCount());

@@ -104,6 +104,14 @@ const BoardTiles::Tiles& BoardTiles::Current()
         _paintedNumbersInRow = _numbersInRow;
     }
     const auto step = [](int size) { return std::ranges::find(kTileSizes, size) - kTileSizes.begin(); };
+    if (_tileSize != _sizeInUse) {
+        // A size that the board went on through in the same direction, as a glide or a long pinch does, is
+        // not one that it will come back to.
+        if (_sizeInUse != 0 && _sizeBefore != 0 &&
+            (step(_sizeInUse) - step(_sizeBefore)) * (step(_tileSize) - step(_sizeInUse)) > 0)
+            _painted.erase(_sizeInUse);
+        _sizeBefore = std::exchange(_sizeInUse, _tileSize);
+    }
     std::erase_if(_painted,
                   [&](const auto& painted) { return std::abs(step(painted.first) - step(_tileSize)) > 1; });
     Tiles& tiles = _painted[_tileSize];

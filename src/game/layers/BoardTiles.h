@@ -48,6 +48,9 @@ private:
     int _numbersInRow = 10;
     double _cellPixels = 0;
     int _tileSize = 0;
+    /// The size that the tiles were last taken at, and the one before it.
+    int _sizeInUse = 0;
+    int _sizeBefore = 0;
     std::map<int, Tiles> _painted;
     QFont _paintedFont;
     int _paintedNumbersInRow = 0;
