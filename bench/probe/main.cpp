@@ -5,13 +5,13 @@
 //   open    makes a 200x200 pattern of 32 colours from a picture on the first call, as an import does, and
 //           opens it
 //   leave   waits for a board, the tutorial's too, and leaves it as the confirmed back key does
-// Before it opens or leaves, it closes a full-screen ad that is showing, as a player does.
 //   heap    says "heap N" at once, N being the bytes of the heap that are in use once what QML holds only as
 //           garbage has been collected
 //   ownheap says "ownheap N", the bytes of them that the bench's heap counter counts, or "ownheap none"
 //           when the counter is not preloaded
 //   play    waits for a new player's tutorial, closes its window as the player's tap does, and says "board"
 //           once the tutorial's board takes touches
+// Before it opens or leaves, it closes a full-screen ad that is showing, as a player does.
 #include "app/Application.h"
 #include "app/HeapArenas.h"
 #include "app/Options.h"
@@ -26,8 +26,8 @@
 #include "game/input/ZoomAndMove.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
-#include "platform/desktop/ads/HouseAd.h"
 #include "lobby/tutorial/TutorialPageWindow.h"
+#include "platform/desktop/ads/HouseAd.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
