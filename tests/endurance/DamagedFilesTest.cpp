@@ -4,9 +4,8 @@
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
 #include "support/BoardPlayer.h"
+#include "support/FolderSnapshot.h"
 #include "support/OnlineTest.h"
-
-#include <QDirIterator>
 
 #include <sys/resource.h>
 
@@ -54,18 +53,6 @@ QByteArray Damaged(const QByteArray& whole, Damage damage)
         return whole.startsWith('{') ? R"([{"Width":"wide","pixels":{}},null,3])" : R"({"0":[[{}]]})";
     }
     return whole;
-}
-
-/// Every file in the folder, by its path inside it.
-std::map<QString, QByteArray> Snapshot(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        files[QDir(folder).relativeFilePath(path)] = Engine::Files::Read(path).value_or("");
-    }
-    return files;
 }
 
 /// A player with two pictures under way, whose files are damaged one at a time.

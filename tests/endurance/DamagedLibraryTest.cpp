@@ -4,9 +4,8 @@
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
 #include "support/BoardPlayer.h"
+#include "support/FolderSnapshot.h"
 #include "support/OnlineTest.h"
-
-#include <QDirIterator>
 
 #include <sys/resource.h>
 
@@ -40,18 +39,6 @@ Engine::TexturePtr Photo()
 int Count(const std::vector<int>& cells)
 {
     return static_cast<int>(std::ranges::count_if(cells, [](int color) { return color != kNoColor; }));
-}
-
-/// Every file in the folder, by its path inside it.
-std::map<QString, QByteArray> Snapshot(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        files[QDir(folder).relativeFilePath(path)] = Engine::Files::Read(path).value_or("");
-    }
-    return files;
 }
 
 /// A returning player with work on a catalogue pattern and on the second of two imported pictures.
