@@ -26,8 +26,8 @@
 #include "game/input/ZoomAndMove.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
-#include "platform/desktop/ads/HouseAd.h"
 #include "lobby/tutorial/TutorialPageWindow.h"
+#include "platform/desktop/ads/HouseAd.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
