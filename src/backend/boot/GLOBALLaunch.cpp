@@ -8,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "framework/loading/SplashScreen.h"
 #include "framework/windows/PopUpManager.h"
@@ -102,6 +103,9 @@ Routine GLOBAL::Launch()
 
     emit SecondWave();
     _currentStage = LaunchStages::ConfigsUpdated;
+    // The lobby's types compile while the launch waits for the configuration; the scene itself is still
+    // made only when the launch loads it.
+    Template::Find(kLobbyScene).Preload();
     co_await LoadConfiguration();
     EndStep();
 
