@@ -1,5 +1,6 @@
 // What a long session of opening and leaving a pattern leaves in memory, against what its first opening
 // holds. The game runs as a program of its own, as a player starts it.
+#include "Player.h"
 #include "Program.h"
 #include "Row.h"
 
@@ -9,42 +10,14 @@
 
 namespace {
 
+using Bench::Left;
+using Bench::Opened;
+using Bench::Player;
 using Bench::Program;
 
 /// Long enough for what eases in after a screen has opened.
 constexpr double kSettleSeconds = 3;
 constexpr double kMegabyte = 1024.0 * 1024.0;
-
-bool Left(Program& game)
-{
-    game.Send("leave");
-    return game.WaitFor({"lobby"}).has_value();
-}
-
-bool Opened(Program& game)
-{
-    game.Send("open");
-    return game.WaitFor({"board"}).has_value();
-}
-
-/// A data folder in which a new player has launched the game once and left the tutorial for the lobby, so
-/// that the next run opens in the lobby.
-class Player
-{
-public:
-    Player()
-    {
-        Program game(Program::Game(), Arguments());
-        _ready = game.WaitFor({"launched", "lobby"}) && Left(game) && game.Quit();
-    }
-
-    bool Ready() const { return _ready; }
-    QStringList Arguments() const { return {"--data-dir", _folder.path(), "--size", "540x960"}; }
-
-private:
-    QTemporaryDir _folder;
-    bool _ready = false;
-};
 
 /// The figure after the first opening of a 200x200 pattern and after the last of that many, each taken on the
 /// board once it has settled.

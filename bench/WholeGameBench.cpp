@@ -1,5 +1,6 @@
 // How soon the game starts again, what it holds in memory and what it costs at rest, each against a bare Qt
 // Quick window. Both run as programs of their own, as a player starts them.
+#include "Player.h"
 #include "Program.h"
 #include "Timing.h"
 
@@ -9,7 +10,11 @@
 
 namespace {
 
+using Bench::Left;
+using Bench::Opened;
+using Bench::Player;
 using Bench::Program;
+using Bench::ReachedLobby;
 
 /// The launch waits this long on purpose: 0.1 s before the login, and 1 s for the configuration that the
 /// backend sends after it.
@@ -23,47 +28,9 @@ constexpr int kLaunches = 5;
 constexpr double kSettleSeconds = 3;
 constexpr double kIdleSeconds = 5;
 
-bool Left(Program& game)
-{
-    game.Send("leave");
-    return game.WaitFor({"lobby"}).has_value();
-}
-
-/// A data folder in which a new player has launched the game once, and left the tutorial for the lobby: the
-/// next run is a second run, which opens in the lobby.
-class Player
-{
-public:
-    Player()
-    {
-        Program game(Program::Game(), Arguments());
-        _ready = game.WaitFor({"launched", "lobby"}) && Left(game) && game.Quit();
-    }
-
-    bool Ready() const { return _ready; }
-    QStringList Arguments() const { return {"--data-dir", _folder.path(), "--size", "540x960"}; }
-
-private:
-    QTemporaryDir _folder;
-    bool _ready = false;
-};
-
-/// Whether the game's next run came to the lobby.
-bool ReachedLobby(Program& game)
-{
-    const auto said = game.WaitFor({"launched", "lobby"});
-    return said && said->line == "lobby";
-}
-
 bool Shown(Program& window)
 {
     return window.WaitFor({"shown"}).has_value();
-}
-
-bool Opened(Program& game)
-{
-    game.Send("open");
-    return game.WaitFor({"board"}).has_value();
 }
 
 Bench::Result Failure(const std::string& what, const Program& program)
