@@ -16,6 +16,9 @@
 #include "platform/desktop/DesktopLinkOpener.h"
 #include "support/GameTest.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using Engine::Stage;
 using Engine::Template;
 using SpawningPool = Tessaly::ObjectPool::ObjectPool;
@@ -82,6 +85,32 @@ TEST_F(ComponentsTest, SpawnedItemsReturnToTheirPoolAndStrangersAreDestroyed)
     SpawningPool::DestroyAll(spark);
     EXPECT_FALSE(Engine::IsAlive(item));
     EXPECT_EQ(SpawningPool::CountSpawned(chip), 1);
+}
+
+TEST_F(ComponentsTest, AReleasedTemplateIsCompiledAnewOnceWhatWasMadeFromItHasGone)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("Note.qml");
+    const auto write = [&path](const char* name) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("import QtQuick\nItem { objectName: \"") + name + "\" }\n");
+    };
+    write("first");
+    Template::Add("Note", QUrl::fromLocalFile(path));
+    const Template note = Template::Find("Note");
+    QQuickItem* released = note.Instantiate(Stage::Instance().SceneLayer());
+    note.Release(released);
+    write("second");
+
+    // While the item lives, the compiled template stays.
+    Advance(0.1);
+    QQuickItem* another = note.Instantiate(Stage::Instance().SceneLayer());
+    EXPECT_EQ(another->objectName(), "first");
+    Engine::Destroy(another);
+    Engine::Destroy(released);
+    Advance(0.1);
+    EXPECT_EQ(note.Instantiate(Stage::Instance().SceneLayer())->objectName(), "second");
 }
 
 TEST_F(ComponentsTest, EachComponentFollowsItsOwnClock)

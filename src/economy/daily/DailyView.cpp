@@ -59,9 +59,12 @@ void DailyView::KeepTiles(std::size_t count)
     for (; _days.size() > count; _days.pop_back())
         Engine::Destroy(_days.back());
     while (_days.size() < count) {
-        auto* tile = AssetProvider::GetPrefab(_dayTemplate).Instantiate<DailyReward>(_parentForDays);
+        const Engine::Template day = AssetProvider::GetPrefab(_dayTemplate);
+        auto* tile = day.Instantiate<DailyReward>(_parentForDays);
         if (!tile)
             return;
+        // The tiles go with the window.
+        day.Release(tile);
         connect(tile, &DailyReward::clicked, this, &DailyView::Confirm);
         _days.push_back(tile);
     }

@@ -107,6 +107,24 @@ void Template::Preload() const
             Qt::SingleShotConnection);
 }
 
+void Template::Release(QObject* made) const
+{
+    if (!*this || !made)
+        return;
+    // Queued, so that it runs once the item's destructor has let go of the types it used.
+    QObject::connect(
+        made, &QObject::destroyed, Stage::Instance().QmlEngine(),
+        [name = _name] {
+            QQmlComponent* component = templates->components.value(name);
+            if (!component || component->isLoading())
+                return;
+            templates->components.remove(name);
+            delete component;
+            Stage::Instance().QmlEngine()->trimComponentCache();
+        },
+        Qt::QueuedConnection);
+}
+
 bool Template::IsLoading() const
 {
     const QQmlComponent* component = templates->components.value(_name);

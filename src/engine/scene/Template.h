@@ -44,6 +44,11 @@ public:
     void Preload() const;
     bool IsLoading() const;
 
+    /// Lets go of the compiled template once `made`, an item made from it, is gone, and has the engine drop
+    /// what it compiled that nothing in use needs any more. For a window that shows now and then, so that its
+    /// types and property caches do not stay for the rest of the run; it is compiled again when next made.
+    void Release(QObject* made) const;
+
 private:
     QString _name;
     QVariantMap _properties;

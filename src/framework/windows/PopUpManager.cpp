@@ -172,6 +172,8 @@ void PopUpManager::Open(const Engine::Template& prefab, const CallObject& reques
     _opening = false;
     if (!window)
         return Show();
+    // Most windows show a few times in a run at most.
+    prefab.Release(window);
 
     Engine::FillParent(window);
     _showing = true;

@@ -77,10 +77,11 @@ void HouseAds::ShowRewardedVideo(const QString& placement)
 
 HouseAd* HouseAds::OpenFullScreen(bool rewarded)
 {
-    _fullScreen = Template::Find(kFullScreenTemplate)
-                      .With({{"creative", _nextCreative++}, {"rewarded", rewarded}})
+    const Template screen = Template::Find(kFullScreenTemplate);
+    _fullScreen = screen.With({{"creative", _nextCreative++}, {"rewarded", rewarded}})
                       .Instantiate<HouseAd>(Stage::Instance().SystemLayer());
     if (_fullScreen) {
+        screen.Release(_fullScreen);
         emit rewardedVideoAvailabilityChanged(false);
         connect(_fullScreen, &HouseAd::closed, this,
                 [this] { emit rewardedVideoAvailabilityChanged(_videoStarted); });
@@ -93,11 +94,13 @@ void HouseAds::LoadBanner(BannerSize size, Qt::Edge edge, const QString& /*place
     DestroyBanner();
     _bannerSize = size;
     _bannerEdge = edge;
-    _banner = Template::Find(kBannerTemplate)
-                  .With({{"creative", _nextCreative++}, {"visible", false}})
+    const Template banner = Template::Find(kBannerTemplate);
+    _banner = banner.With({{"creative", _nextCreative++}, {"visible", false}})
                   .Instantiate(Stage::Instance().SystemLayer());
-    if (_banner)
+    if (_banner) {
+        banner.Release(_banner);
         emit bannerLoaded();
+    }
 }
 
 void HouseAds::DisplayBanner()
