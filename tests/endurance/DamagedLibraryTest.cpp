@@ -90,6 +90,16 @@ protected:
         return Count(Menu().CurrentProgress->pixels);
     }
 
+    /// The two imports are listed, once each, and the second opens with all its stitches.
+    void ExpectBothImportsListedAndTheSecondWhole()
+    {
+        const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
+        ASSERT_TRUE(album);
+        EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
+        EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+        EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+    }
+
     /// The files as they were played, with some of them replaced: null removes one.
     void Restore(const std::map<QString, std::optional<QByteArray>>& changes = {}) const
     {
@@ -137,11 +147,7 @@ TEST_F(DamagedLibrary, ALostListOfImportsIsFoundAgainInTheFolders)
         ASSERT_NO_FATAL_FAILURE(Relaunch());
         Advance(2);
 
-        const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
-        ASSERT_TRUE(album);
-        EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
-        EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
-        EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+        ASSERT_NO_FATAL_FAILURE(ExpectBothImportsListedAndTheSecondWhole());
         ASSERT_NO_FATAL_FAILURE(Leave());
         // The next import adds to the whole list.
         ASSERT_NO_FATAL_FAILURE(Import(0));
@@ -164,11 +170,7 @@ TEST_F(DamagedLibrary, AnImportWhoseMetaLostItsMarkIsStillListed)
     ASSERT_NO_FATAL_FAILURE(Relaunch());
     Advance(2);
 
-    const Album* album = Menu().GetAlbumById(MenuController::kCustomAlbumId);
-    ASSERT_TRUE(album);
-    EXPECT_THAT(album->PatternsId, ElementsAre(kFirstImport, kSecondImport));
-    EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
-    EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+    ASSERT_NO_FATAL_FAILURE(ExpectBothImportsListedAndTheSecondWhole());
 }
 
 TEST_F(DamagedLibrary, AMetaThatIsNotItsPatternsIsSetAsideAndMadeAgain)
