@@ -81,8 +81,6 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
     ASSERT_TRUE(WaitForStage(LaunchStages::Done));
     EXPECT_EQ(Scenes::Instance().ActiveName(), "MenuScene");
     EXPECT_DOUBLE_EQ(splash->Progress(), 1);
-    // Drawn only while the launch waited.
-    EXPECT_EQ(splash->WarmUpPicture(), nullptr);
     EXPECT_TRUE(UserManager::FirstSession());
     const QString userId = UserManager::Info().userId;
     EXPECT_FALSE(userId.isEmpty());

@@ -105,6 +105,36 @@ TEST_F(GameTest, TheBottomRowOfATextureIsDrawnAtTheBottom)
     EXPECT_EQ(screen.pixelColor(50, 25), QColor(Qt::blue));
 }
 
+TEST_F(GameTest, AMipmappedPictureKeepsItsColoursAtFullSizeAndBlendsItsTexelsWhenShownSmall)
+{
+    // Stripes one texel wide, red and blue: at full size each stays itself, and at an eighth of it only the
+    // smaller levels, which average them, can give an even purple.
+    constexpr int kSide = 64;
+    const TexturePtr texture = Texture::Make(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            texture->SetPixel(x, y, x % 2 == 0 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+    }
+    texture->Apply();
+    Make<TextureView>(R"(
+        Item {
+            TextureView { objectName: "large"; width: 64; height: 64; smooth: false; mipmap: true }
+            TextureView { objectName: "small"; x: 100; width: 8; height: 8; mipmap: true }
+        })");
+    for (const char* name : {"large", "small"})
+        Find<TextureView>(name)->SetTexture(texture.get());
+
+    const QImage screen = Screenshot();
+    EXPECT_EQ(screen.pixelColor(10, 30), QColor(Qt::red));
+    EXPECT_EQ(screen.pixelColor(11, 30), QColor(Qt::blue));
+    for (const QPoint texel : {QPoint(101, 1), QPoint(104, 4), QPoint(106, 6)}) {
+        const QColor colour = screen.pixelColor(texel);
+        EXPECT_NEAR(colour.red(), 128, 8) << texel.x();
+        EXPECT_NEAR(colour.blue(), 128, 8) << texel.x();
+        EXPECT_EQ(colour.green(), 0) << texel.x();
+    }
+}
+
 TEST_F(GameTest, AWindowThatReleasesItsRenderingDrawsTheSameAndGoesOnChanging)
 {
     const TexturePtr texture = Texture::Make(1, 2);

@@ -1,5 +1,7 @@
 #include "engine/graphics/TextureView.h"
 
+#include "engine/graphics/MipmappedTexture.h"
+
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
@@ -112,9 +114,9 @@ void TextureView::Upload() const
         image.fill(0);
     }
     // Converting also copies, so the game's next SetPixel does not have to.
-    std::unique_ptr<QSGTexture> uploaded(window()->createTextureFromImage(
-        image.convertToFormat(QImage::Format_RGBA8888_Premultiplied),
-        _mipmap ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions()));
+    std::unique_ptr<QSGTexture> uploaded(_mipmap ? new MipmappedTexture(image)
+                                                 : window()->createTextureFromImage(image.convertToFormat(
+                                                       QImage::Format_RGBA8888_Premultiplied)));
     uploaded->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     uploaded->setMipmapFiltering(_mipmap ? QSGTexture::Linear : QSGTexture::None);
     _provider->uploaded.swap(uploaded);

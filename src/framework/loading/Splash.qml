@@ -1,5 +1,4 @@
 import QtQuick
-import Brimlow.Engine
 import Brimlow.Framework
 import Brimlow.Kit
 
@@ -58,15 +57,6 @@ SplashScreen {
         transform: Scale { origin.x: splash.width / 2; xScale: splash.backWidthScale }
     }
     StitchRow { anchors.horizontalCenter: parent.horizontalCenter; y: Theme.largeGap; span: splash.width }
-    // Clear, so nothing shows; drawn all the same.
-    TextureView {
-        objectName: "warmUpPicture"
-        width: 8
-        height: 8
-        visible: texture !== null
-        texture: splash.warmUpPicture
-        mipmap: true
-    }
     StitchRow {
         anchors.horizontalCenter: parent.horizontalCenter
         y: splash.height - height - Theme.largeGap

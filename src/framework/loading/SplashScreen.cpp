@@ -7,8 +7,6 @@ namespace {
 constexpr double kBarHiddenFrom = 0.9;
 constexpr double kResizedBackWidth = 0.85;
 constexpr double kResizedLogo = 0.9;
-// Not a power of two, as most covers are not.
-constexpr int kWarmUpSide = 90;
 
 } // namespace
 
@@ -32,15 +30,6 @@ void SplashScreen::SetAnimState(const QString& key)
 {
     if (_instance)
         _instance->AnimState(key);
-}
-
-void SplashScreen::SetWarmingUp(bool state)
-{
-    if (!_instance || state == (_instance->_warmUpPicture != nullptr))
-        return;
-    // The view that shows the picture holds it for as long as it needs it.
-    _instance->_warmUpPicture = state ? Engine::Texture::Make(kWarmUpSide, kWarmUpSide) : nullptr;
-    emit _instance->changed();
 }
 
 void SplashScreen::ShowWaitScreen(bool state)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/graphics/Texture.h"
 #include "engine/scene/Behaviour.h"
 
 /// What the player sees during the launch: its progress, the sign-in step, and the way out.
@@ -16,10 +15,6 @@ class SplashScreen : public Engine::Behaviour
     Q_PROPERTY(bool blackBGShown MEMBER _blackBGShown NOTIFY changed FINAL)
     Q_PROPERTY(double backWidthScale MEMBER _backWidthScale NOTIFY changed FINAL)
     Q_PROPERTY(double logoScale MEMBER _logoScale NOTIFY changed FINAL)
-    /// A clear mipmapped picture, drawn in a corner while the launch waits, or null. The software renderer
-    /// compiles its code for such pictures, the lobby's album covers, on the first frame that draws one: this
-    /// way that happens during the wait and not on the lobby's first frame.
-    Q_PROPERTY(Engine::Texture* warmUpPicture READ WarmUpPicture NOTIFY changed FINAL)
 
 public:
     /// One step of the launch.
@@ -30,9 +25,6 @@ public:
     /// Enters the template's state of that name: "FbLogin" or "Inited".
     void AnimState(const QString& key) { setState(key); }
     static void SetAnimState(const QString& key);
-    Engine::Texture* WarmUpPicture() const { return _warmUpPicture.get(); }
-    /// Shows the warm-up picture, or takes it away.
-    static void SetWarmingUp(bool state);
 
     /// Covers the screen again, with the caption alone, or lifts that cover.
     Q_INVOKABLE void ShowWaitScreen(bool state);
@@ -60,5 +52,4 @@ private:
     bool _blackBGShown = true;
     double _backWidthScale = 1;
     double _logoScale = 1;
-    Engine::TexturePtr _warmUpPicture;
 };
