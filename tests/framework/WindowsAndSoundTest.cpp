@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/time/Time.h"
 #include "framework/audio/AudioManager.h"
@@ -7,10 +8,14 @@
 #include "game/input/ZoomAndMove.h"
 #include "platform/IPermissions.h"
 #include "platform/Services.h"
+#include "platform/desktop/sound/Mixer.h"
 #include "support/GameTest.h"
 #include "support/HeardAudio.h"
 
 #include <QMetaEnum>
+#include <QTemporaryDir>
+
+#include <thread>
 
 using Tessaly::UI::ZoomAndMove;
 using testing::ElementsAre;
@@ -222,6 +227,28 @@ TEST_F(SoundTest, APlaylistGoesRoundAndFaultyRequestsLeaveItPlaying)
     music->Pause();
     Advance(3);
     EXPECT_EQ(audio->played.size(), 3);
+}
+
+TEST(MixerTest, LoadsTheSoundLibraryOnItsThreadAndPlaysThroughTheDevice)
+{
+    // SDL's disk driver stands for a sound card: it writes what it plays to a file.
+    const QTemporaryDir folder;
+    const QString played = folder.filePath("played.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", played.toUtf8());
+    const auto heard = [&] {
+        const QByteArray samples = Engine::Files::Read(played).value_or(QByteArray());
+        return std::ranges::any_of(samples, [](char byte) { return byte != 0; });
+    };
+    {
+        Platform::Mixer mixer;
+        mixer.Play(0, ":/assets/sounds/Click_2.ogg", false, 1);
+        for (int wait = 0; wait < 100 && !heard(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_TRUE(heard());
 }
 
 } // namespace

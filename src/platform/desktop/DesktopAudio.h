@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/IAudio.h"
-#include "platform/desktop/Mixer.h"
+#include "platform/desktop/sound/Mixer.h"
 
 namespace Platform {
 
