@@ -11,6 +11,7 @@
 #include "platform/desktop/sound/Mixer.h"
 #include "support/GameTest.h"
 #include "support/HeardAudio.h"
+#include "support/QtEnvironment.h"
 
 #include <QMetaEnum>
 #include <QTemporaryDir>
@@ -231,7 +232,9 @@ TEST_F(SoundTest, APlaylistGoesRoundAndFaultyRequestsLeaveItPlaying)
 
 TEST(MixerTest, LoadsTheSoundLibraryOnItsThreadAndPlaysThroughTheDevice)
 {
+    StartQt();
     // SDL's disk driver stands for a sound card: it writes what it plays to a file.
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
     const QTemporaryDir folder;
     const QString played = folder.filePath("played.raw");
     qputenv("SDL_AUDIODRIVER", "disk");
@@ -246,7 +249,7 @@ TEST(MixerTest, LoadsTheSoundLibraryOnItsThreadAndPlaysThroughTheDevice)
         for (int wait = 0; wait < 100 && !heard(); ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
-    qunsetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", driver);
     qunsetenv("SDL_DISKAUDIOFILE");
     EXPECT_TRUE(heard());
 }
