@@ -5,6 +5,7 @@
 #include "backend/client/GSServer.h"
 #include "engine/core/Console.h"
 #include "engine/core/Files.h"
+#include "engine/time/Job.h"
 #include "engine/time/Time.h"
 #include "game/records/WorkFileWork.h"
 #include "platform/IWebLoader.h"
@@ -71,7 +72,12 @@ Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplet
     co_await NextFrame();
     const QString path = WorkFileWork::GetFullPath("PatternsData/" + code, "Preview", ".jpg");
     if (IsFresh(QFileInfo(path))) {
-        if (Show(*texture, Files::Read(path).value_or(QByteArray()))) {
+        // Read and decoded on a worker: a page of covers would otherwise hold up a frame.
+        Job<QImage> decoding([path] { return QImage::fromData(Files::Read(path).value_or(QByteArray())); });
+        co_await Until([&] { return decoding.IsDone(); });
+        if (const QImage picture = decoding.Take().value_or(QImage()); !picture.isNull()) {
+            texture->SetImage(picture);
+            texture->Apply();
             CallIfSet(onComplete);
             co_return;
         }
