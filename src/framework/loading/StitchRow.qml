@@ -11,6 +11,15 @@ Row {
     readonly property int count: 2 * Math.floor((span - 2 * Theme.largeGap) / (stitchSize + spacing) / 2) - 1
     readonly property list<color> threads: [Theme.reward, Theme.action, Theme.gold, Theme.action]
 
+    // One of the two arms of a stitch.
+    component Arm: Rectangle {
+        anchors.centerIn: parent
+        width: row.stitchSize * 1.25
+        height: 5
+        radius: height / 2
+        antialiasing: true
+    }
+
     spacing: Theme.smallGap
 
     Repeater {
@@ -25,21 +34,8 @@ Row {
             width: row.stitchSize
             height: row.stitchSize
 
-            Repeater {
-                model: [-45, 45]
-
-                Rectangle {
-                    required property int modelData
-
-                    anchors.centerIn: parent
-                    width: row.stitchSize * 1.25
-                    height: 5
-                    radius: height / 2
-                    rotation: modelData
-                    antialiasing: true
-                    color: modelData < 0 ? Qt.darker(stitch.thread, 1.15) : stitch.thread
-                }
-            }
+            Arm { rotation: -45; color: Qt.darker(stitch.thread, 1.15) }
+            Arm { rotation: 45; color: stitch.thread }
         }
     }
 }
