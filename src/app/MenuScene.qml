@@ -12,6 +12,7 @@ MenuController {
     Item {
         anchors.fill: parent
 
+        TargetFrameRate { targetFrameRate: 60 }
         ClassicObjectPool {}
         InputView {}
         Backdrop {}

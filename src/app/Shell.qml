@@ -11,6 +11,8 @@ import Brimlow.Lobby
 Item {
     anchors.fill: parent
 
+    // The launch checks what it waits for once a frame.
+    TargetFrameRate { targetFrameRate: 120 }
     DebugLogHandler {}
     Localization {}
     CanvasResizingForTablet {}

@@ -39,7 +39,7 @@ SplashScreen {
             to: "Inited"
 
             SequentialAnimation {
-                NumberAnimation { properties: "opacity,scale"; duration: 150; easing.type: Easing.OutQuad }
+                NumberAnimation { properties: "opacity,scale"; duration: 100; easing.type: Easing.OutQuad }
                 ScriptAction { script: splash.Disable() }
             }
         }
