@@ -81,6 +81,8 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
     ASSERT_TRUE(WaitForStage(LaunchStages::Done));
     EXPECT_EQ(Scenes::Instance().ActiveName(), "MenuScene");
     EXPECT_DOUBLE_EQ(splash->Progress(), 1);
+    // The renderer's warm-up lasts only while the launch waits.
+    EXPECT_FALSE(splash->WarmingUp());
     EXPECT_TRUE(UserManager::FirstSession());
     const QString userId = UserManager::Info().userId;
     EXPECT_FALSE(userId.isEmpty());

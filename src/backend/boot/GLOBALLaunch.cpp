@@ -103,10 +103,12 @@ Routine GLOBAL::Launch()
 
     emit SecondWave();
     _currentStage = LaunchStages::ConfigsUpdated;
-    // The lobby's types compile while the launch waits for the configuration; the scene itself is still made
-    // only when the launch loads it.
+    // The lobby's types compile while the launch waits for the configuration, and the renderer's code for
+    // what the lobby and the board draw; the scene itself is still made only when the launch loads it.
     Template::Find(kLobbyScene).Preload();
+    SplashScreen::SetWarmingUp(true);
     co_await LoadConfiguration();
+    SplashScreen::SetWarmingUp(false);
     EndStep();
 
     co_await InitExtraModules();

@@ -45,6 +45,8 @@ SplashScreen {
         }
     ]
 
+    // Behind everything else.
+    ShaderWarmUp { splash: splash }
     InputBlocker {}
     Rectangle {
         id: blackBG

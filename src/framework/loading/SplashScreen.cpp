@@ -7,6 +7,8 @@ namespace {
 constexpr double kBarHiddenFrom = 0.9;
 constexpr double kResizedBackWidth = 0.85;
 constexpr double kResizedLogo = 0.9;
+// A power of two and not, since the renderer compiles for each.
+constexpr std::array kWarmUpSides{64, 90};
 
 } // namespace
 
@@ -30,6 +32,21 @@ void SplashScreen::SetAnimState(const QString& key)
 {
     if (_instance)
         _instance->AnimState(key);
+}
+
+void SplashScreen::SetWarmingUp(bool state)
+{
+    if (!_instance || state == _instance->WarmingUp())
+        return;
+    _instance->_warmUpPictures.clear();
+    _instance->_warmUpList.clear();
+    if (state) {
+        for (const int side : kWarmUpSides) {
+            _instance->_warmUpPictures.push_back(Engine::Texture::Make(side, side));
+            _instance->_warmUpList.append(_instance->_warmUpPictures.back().get());
+        }
+    }
+    emit _instance->changed();
 }
 
 void SplashScreen::ShowWaitScreen(bool state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Behaviour.h"
 
 /// What the player sees during the launch: its progress, the sign-in step, and the way out.
@@ -15,6 +16,9 @@ class SplashScreen : public Engine::Behaviour
     Q_PROPERTY(bool blackBGShown MEMBER _blackBGShown NOTIFY changed FINAL)
     Q_PROPERTY(double backWidthScale MEMBER _backWidthScale NOTIFY changed FINAL)
     Q_PROPERTY(double logoScale MEMBER _logoScale NOTIFY changed FINAL)
+    /// Pictures for the renderer's warm-up while the launch waits, or none.
+    Q_PROPERTY(QQmlListProperty<Engine::Texture> warmUpPictures READ WarmUpPictures NOTIFY changed FINAL)
+    Q_PROPERTY(bool warmingUp READ WarmingUp NOTIFY changed FINAL)
 
 public:
     /// One step of the launch.
@@ -25,6 +29,10 @@ public:
     /// Enters the template's state of that name: "FbLogin" or "Inited".
     void AnimState(const QString& key) { setState(key); }
     static void SetAnimState(const QString& key);
+    QQmlListProperty<Engine::Texture> WarmUpPictures() { return {this, &_warmUpList}; }
+    bool WarmingUp() const { return !_warmUpList.isEmpty(); }
+    /// Starts the renderer's warm-up, or ends it.
+    static void SetWarmingUp(bool state);
 
     /// Covers the screen again, with the caption alone, or lifts that cover.
     Q_INVOKABLE void ShowWaitScreen(bool state);
@@ -52,4 +60,6 @@ private:
     bool _blackBGShown = true;
     double _backWidthScale = 1;
     double _logoScale = 1;
+    std::vector<Engine::TexturePtr> _warmUpPictures;
+    QList<Engine::Texture*> _warmUpList;
 };
