@@ -73,7 +73,7 @@ Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplet
     const QString path = WorkFileWork::GetFullPath("PatternsData/" + code, "Preview", ".jpg");
     if (IsFresh(QFileInfo(path))) {
         // Read and decoded on a worker: a page of covers would otherwise hold up a frame.
-        Job<QImage> decoding([path] { return QImage::fromData(Files::Read(path).value_or(QByteArray())); });
+        Job<QImage> decoding([path] { return Texture::Decode(Files::Read(path).value_or(QByteArray())); });
         co_await Until([&] { return decoding.IsDone(); });
         if (const QImage picture = decoding.Take().value_or(QImage()); !picture.isNull()) {
             texture->SetImage(picture);

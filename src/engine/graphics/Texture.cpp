@@ -30,9 +30,14 @@ void Texture::SetImage(const QImage& image)
     _image = image.convertToFormat(QImage::Format_RGBA8888);
 }
 
+QImage Texture::Decode(const QByteArray& encoded)
+{
+    return QImage::fromData(encoded).convertToFormat(QImage::Format_RGBA8888);
+}
+
 bool Texture::LoadImage(const QByteArray& encoded)
 {
-    const QImage image = QImage::fromData(encoded);
+    const QImage image = Decode(encoded);
     if (!image.isNull())
         SetImage(image);
     return !image.isNull();

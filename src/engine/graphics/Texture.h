@@ -39,6 +39,9 @@ public:
     void SetImage(const QImage& image);
     /// The same from an encoded file; false, with nothing changed, when it does not decode.
     bool LoadImage(const QByteArray& encoded);
+    /// An encoded file's picture in the texels' format, which SetImage then takes without converting; null
+    /// when it does not decode. Safe on any thread.
+    static QImage Decode(const QByteArray& encoded);
     /// Changes the size and leaves every texel transparent.
     void Resize(int width, int height);
 
