@@ -46,6 +46,20 @@ Item {
                 opacity: 0.5
             }
             Art { x: 90; name: "logo"; size: 20; opacity: 0.5 }
+            // The splash's own kinds once more in a layer, as it fades out as one picture.
+            Item {
+                y: 120
+                width: 60
+                height: 60
+                layer.enabled: true
+                opacity: 0.5
+
+                Backdrop {}
+                StitchRow { span: 60 }
+                Art { y: 20; name: "logo"; size: 20 }
+                Label { y: 40; text: "Brimlow 0123" }
+                Meter { y: 50; width: 40; value: 0.5 }
+            }
             Item {
                 x: 60
                 width: 20
