@@ -28,7 +28,6 @@ struct MediaLibrary
 };
 
 /// The library's one entry point, found by this name.
-using MediaLibraryEntry = const MediaLibrary* (*)();
 inline constexpr const char* kMediaLibraryEntry = "BrimlowMediaLibrary";
 
 } // namespace Platform

@@ -33,7 +33,6 @@ struct SoundLibrary
 };
 
 /// The library's one entry point, found by this name.
-using SoundLibraryEntry = const SoundLibrary* (*)();
 inline constexpr const char* kSoundLibraryEntry = "BrimlowSoundLibrary";
 
 } // namespace Platform
