@@ -7,8 +7,8 @@
 namespace Platform {
 
 /// What the sound library offers: a sound device through SDL_mixer. SDL and the decoders that it brings
-/// add about fifty libraries, which take a few hundredths of a second to load and slow the loading of every
-/// library after them, so the mixer loads it on its own thread when the game first asks for a sound.
+/// add about forty libraries, which delay the window's start by a few hundredths of a second, so the mixer
+/// loads it on its own thread when the game first asks for a sound.
 struct SoundLibrary
 {
     /// The open device and the clips decoded for it; closing it frees them.
