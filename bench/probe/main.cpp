@@ -274,7 +274,7 @@ int main(int argc, char* argv[])
     const QGuiApplication qt(argc, argv);
     QuitOnSignals();
     Application application(*options);
-    application.Launch();
+    application.LaunchOnceShown();
     Engine::FrameLoop::Instance().Start();
     Probe probe;
     return QGuiApplication::exec();

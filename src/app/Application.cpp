@@ -8,6 +8,12 @@
 #include <QIcon>
 #include <QQuickWindow>
 
+namespace {
+
+constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
+
+} // namespace
+
 Application::Application(const Options& options) : _stage(options.dataFolder, options.screenSize)
 {
     Options resolved = options;
@@ -16,8 +22,20 @@ Application::Application(const Options& options) : _stage(options.dataFolder, op
         resolved.backend = QString::fromStdString(_backend->Url());
     }
     ProvideDesktopServices(resolved);
+    // What the window shows before the splash has drawn: the cloth of the first look, not white.
+    _stage.Window()->setColor(kFirstColor);
     _stage.Window()->setIcon(QIcon(":/assets/pictures/logo.svg"));
     _stage.Window()->show();
+}
+
+void Application::LaunchOnceShown()
+{
+    // Its types load on the QML engine's own thread meanwhile.
+    Engine::Template::Find("Shell").Preload();
+    QQuickWindow* window = _stage.Window();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [this] { Launch(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void Application::Launch()

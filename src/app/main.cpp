@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     } catch (const std::runtime_error& error) {
         return Leave({QString("brimlow: The backend cannot start. ") + error.what(), 1});
     }
-    application->Launch();
+    application->LaunchOnceShown();
     Engine::FrameLoop::Instance().Start();
     return QGuiApplication::exec();
 }

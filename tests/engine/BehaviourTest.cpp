@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Job.h"
+#include "engine/time/Ramp.h"
 #include "engine/time/Time.h"
 #include "support/GameTest.h"
 
@@ -107,6 +108,30 @@ TEST_F(BehaviourTest, NothingCallsBackAfterDestruction)
     Advance(1);
     callback();
     EXPECT_EQ(calls, 0);
+}
+
+// Qt's animations would count a slow frame as a sixtieth of a second.
+TEST_F(GameTest, ARampFollowsTheWallClockHoweverFewItsFramesAndWhateverTheTimeScale)
+{
+    auto* ramp = Make<Ramp>("Ramp { seconds: 0.1 }");
+    int finished = 0;
+    QObject::connect(ramp, &Ramp::finished, [&] { ++finished; });
+    Step();
+    ramp->start();
+    Time::SetScale(0);
+    Step(0.04);
+    EXPECT_DOUBLE_EQ(ramp->Value(), 0.4);
+    EXPECT_TRUE(ramp->IsRunning());
+
+    Step(0.5);
+    Step();
+    EXPECT_EQ(ramp->Value(), 1);
+    EXPECT_FALSE(ramp->IsRunning());
+    EXPECT_EQ(finished, 1);
+
+    ramp->start();
+    EXPECT_EQ(ramp->Value(), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(GameTest, JobsAnswerTheirResultOrNothing)

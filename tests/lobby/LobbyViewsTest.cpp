@@ -80,7 +80,8 @@ TEST_F(LobbyViewsTest, TheBottomBarSwitchesTabsAndTheLastPressWins)
     Tap(CentreOf(Find("profileButton")));
     Tap(CentreOf(Find("myWorkButton")));
     Advance(0.6);
-    EXPECT_EQ(Find("myWorkTab")->parentItem()->opacity(), 1);
+    EXPECT_TRUE(Find("myWorkTab"));
+    EXPECT_EQ(Find("Lobby/tabContent")->opacity(), 1);
 
     // After a game the lobby is on its first tab, and on no other.
     auto* lobby = Find<LobbyTabView>("Lobby");

@@ -1,31 +1,44 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Brimlow.Kit
 
-// A rounded surface with a soft shadow.
+// A rounded surface with a soft shadow: three rims, each wider, lower and fainter than the one within. Only
+// the rims are drawn, since the card hides the rest and filling it is slow without a GPU. They are spelt out
+// rather than repeated, as there are many cards on a screen and each made their bindings anew.
 Item {
     id: card
 
     property color color: Theme.surface
     property real radius: Theme.radius
 
-    Repeater {
-        model: 3
-
-        Rectangle {
-            required property int index
-            readonly property real spread: 0.5 + 1.5 * index
-
-            x: -spread
-            y: 2.5 - spread + index * 0.5
-            width: card.width + 2 * spread
-            height: card.height + 2 * spread
-            radius: card.radius + spread
-            // Only the rim, since the card hides the rest and filling it is slow without a GPU.
-            color: "transparent"
-            border.color: Qt.alpha(Theme.shadow, 0.05 - 0.012 * index)
-            border.width: spread + 5
-        }
+    Rectangle {
+        x: -0.5
+        y: 2
+        width: card.width + 1
+        height: card.height + 1
+        radius: card.radius + 0.5
+        color: "transparent"
+        border.color: Theme.shadowRim
+        border.width: 5.5
+    }
+    Rectangle {
+        x: -2
+        y: 1
+        width: card.width + 4
+        height: card.height + 4
+        radius: card.radius + 2
+        color: "transparent"
+        border.color: Theme.shadowMiddleRim
+        border.width: 7
+    }
+    Rectangle {
+        x: -3.5
+        y: 0
+        width: card.width + 7
+        height: card.height + 7
+        radius: card.radius + 3.5
+        color: "transparent"
+        border.color: Theme.shadowOuterRim
+        border.width: 8.5
     }
     Rectangle {
         anchors.fill: parent

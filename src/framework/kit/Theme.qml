@@ -41,6 +41,10 @@ QtObject {
     readonly property color inkOnFill: look.inkOnFill
     readonly property color shadow: look.shadow
     readonly property color scrim: look.scrim
+    // The three rims of a card's shadow, from the inmost out: made once for the look rather than for each card.
+    readonly property color shadowRim: Qt.alpha(shadow, 0.05)
+    readonly property color shadowMiddleRim: Qt.alpha(shadow, 0.038)
+    readonly property color shadowOuterRim: Qt.alpha(shadow, 0.026)
     // An empty cell of the selected colour.
     readonly property color chosenCell: Qt.tint(actionTint, Qt.alpha(Qt.lighter(action, 1.4), 0.42))
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Brimlow.Engine
 import Brimlow.Framework
 import Brimlow.Kit
 
@@ -8,14 +9,21 @@ SplashScreen {
 
     // The controls that the state "FbLogin" shows in place of the progress, in a centred column.
     property alias signInControls: signInSlot.data
+    // How far it has faded out, eased: quick at first.
+    readonly property real faded: state === "Inited" ? 1 - (1 - fadeOut.value) * (1 - fadeOut.value) : 0
 
     objectName: "SplashScreen"
     anchors.fill: parent
     caption: qsTr("Loading")
+    opacity: 1 - faded
+    scale: 1 + 0.06 * faded
     // Fades as one picture rather than layer by layer. Only the picture as a whole moves while it fades, so
     // that it is drawn once and not again on each frame of the fade.
     layer.enabled: opacity > 0 && opacity < 1
     layer.smooth: true
+
+    // At once rather than through a transition, which would wait for the renderer's next frame.
+    onStateChanged: if (state === "Inited") fadeOut.start()
 
     states: [
         State {
@@ -26,24 +34,23 @@ SplashScreen {
         State {
             name: "Inited"
 
-            PropertyChanges { splash.opacity: 0; splash.scale: 1.06; splash.enabled: false }
+            PropertyChanges { splash.enabled: false }
         }
     ]
-    transitions: [
-        Transition {
-            to: "FbLogin"
+    transitions: Transition {
+        to: "FbLogin"
 
-            NumberAnimation { property: "opacity"; duration: Theme.ease }
-        },
-        Transition {
-            to: "Inited"
+        NumberAnimation { property: "opacity"; duration: Theme.ease }
+    }
 
-            SequentialAnimation {
-                NumberAnimation { properties: "opacity,scale"; duration: 100; easing.type: Easing.OutQuad }
-                ScriptAction { script: splash.Disable() }
-            }
-        }
-    ]
+    // On the wall clock, so that the lobby shows on time however slowly the renderer draws the fade.
+    Ramp {
+        id: fadeOut
+
+        seconds: 0.1
+
+        onFinished: splash.Disable()
+    }
 
     // Behind everything else.
     ShaderWarmUp { splash: splash }

@@ -29,6 +29,7 @@ LobbyTabView {
             // From 0, gone, to 1, fully in.
             property real presence: leaving || !main.visible ? 0 : 1
 
+            objectName: "tabContent"
             anchors.top: header.bottom
             anchors.bottom: bar.top
             width: parent.width
@@ -40,9 +41,10 @@ LobbyTabView {
             }
 
             CatalogueTab { id: catalogue; anchors.fill: parent; visible: false }
-            MyWorkTab { id: myWork; anchors.fill: parent; visible: false }
-            ImportTab { id: imports; anchors.fill: parent; visible: false }
-            ProfileTab { id: profile; anchors.fill: parent; visible: false }
+            // Made as they first open.
+            ShownOnDemand { id: myWork; anchors.fill: parent; visible: false; MyWorkTab {} }
+            ShownOnDemand { id: imports; anchors.fill: parent; visible: false; ImportTab {} }
+            ShownOnDemand { id: profile; anchors.fill: parent; visible: false; ProfileTab {} }
         }
         LobbyHeader {
             id: header
