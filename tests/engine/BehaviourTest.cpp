@@ -1,9 +1,12 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/Job.h"
 #include "engine/time/Ramp.h"
 #include "engine/time/Time.h"
 #include "support/GameTest.h"
+
+#include <QQuickWindow>
 
 using namespace Engine;
 using testing::ElementsAre;
@@ -132,6 +135,59 @@ TEST_F(GameTest, ARampFollowsTheWallClockHoweverFewItsFramesAndWhateverTheTimeSc
     ramp->start();
     EXPECT_EQ(ramp->Value(), 0);
     Time::SetScale(1);
+}
+
+namespace {
+
+class UpdateCounter : public QObject
+{
+public:
+    int updates = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        updates += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+
+} // namespace
+
+// The frames are played by hand, on a hidden window, and each request goes to the stage itself: the game's
+// driver draws only on demand, so it takes every request that reaches the window.
+TEST_F(GameTest, AnUpdateThatCameWhileAFrameWasDrawnWaitsForThatFrameWhenChangesNeedNotWait)
+{
+    QQuickWindow* window = Stage::Instance().Window();
+    window->hide();
+    UpdateCounter sent;
+    window->installEventFilter(&sent);
+    const auto heldWhileDrawing = [&] {
+        emit window->beforeRendering();
+        QEvent request(QEvent::UpdateRequest);
+        return static_cast<QObject&>(Stage::Instance()).eventFilter(window, &request);
+    };
+    const auto endFrame = [&] {
+        emit window->frameSwapped();
+        QCoreApplication::processEvents();
+    };
+
+    Stage::Instance().SetChangesWaitForFrames(false);
+    EXPECT_TRUE(heldWhileDrawing());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent.updates, 0);
+    endFrame();
+    EXPECT_EQ(sent.updates, 1);
+    endFrame();
+    EXPECT_EQ(sent.updates, 1);
+
+    EXPECT_TRUE(heldWhileDrawing());
+    Stage::Instance().SetChangesWaitForFrames(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent.updates, 2);
+    EXPECT_FALSE(heldWhileDrawing());
+    endFrame();
+    EXPECT_EQ(sent.updates, 2);
 }
 
 TEST_F(GameTest, JobsAnswerTheirResultOrNothing)

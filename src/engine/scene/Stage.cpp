@@ -16,6 +16,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace Engine {
@@ -57,6 +58,15 @@ void RenewRenderer(QQuickWindow* window)
     ReturnFreeHeap();
 }
 
+/// A frame that takes longer is taken for lost, and the changes wait for it as usual.
+constexpr qint64 kLongestHeldFrame = 2000;
+
+qint64 Now()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 Stage::Stage(const QString& dataFolder, QSize screenSize)
@@ -79,6 +89,18 @@ Stage::Stage(const QString& dataFolder, QSize screenSize)
     _window->resize(screenSize);
     _window->installEventFilter(this);
     FitCanvas();
+
+    connect(
+        _window.get(), &QQuickWindow::beforeRendering, this, [this] { _drawingSince = Now(); },
+        Qt::DirectConnection);
+    connect(
+        _window.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            _drawingSince = kNotDrawing;
+            if (_updateHeld.exchange(false))
+                QCoreApplication::postEvent(_window.get(), new QEvent(QEvent::UpdateRequest));
+        },
+        Qt::DirectConnection);
 }
 
 Stage::~Stage()
@@ -162,9 +184,31 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     case QEvent::Close:
         App::Quit();
         return false;
+    case QEvent::UpdateRequest:
+        return HoldsUpdate();
     default:
         return Input::Instance().Observe(*event);
     }
+}
+
+void Stage::SetChangesWaitForFrames(bool wait)
+{
+    _changesWaitForFrames = wait;
+    if (wait && _updateHeld.exchange(false))
+        QCoreApplication::postEvent(_window.get(), new QEvent(QEvent::UpdateRequest));
+}
+
+bool Stage::HoldsUpdate()
+{
+    if (_changesWaitForFrames)
+        return false;
+    // Set before the frame is read, so that a frame that ends in between sends the update on.
+    _updateHeld = true;
+    const qint64 since = _drawingSince;
+    if (since != kNotDrawing && Now() - since < kLongestHeldFrame)
+        return true;
+    _updateHeld = false;
+    return false;
 }
 
 QQuickItem* Stage::AddLayer()

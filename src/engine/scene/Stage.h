@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <memory>
 
 class QJSEngine;
@@ -55,6 +56,13 @@ public:
     /// gives the heap's free memory back to the system. For when a large screen has gone.
     void ReleaseRendering();
 
+    /// Whether the changes of a frame wait for the frame that the renderer is still drawing, as Qt's render
+    /// loop has it. When they do not, the main thread goes on meanwhile and the changes are taken once that
+    /// frame is on screen: for a screen whose next frame may wait while the main thread has more urgent
+    /// work, as a renderer that compiles its shaders on their first use can take half a second over one
+    /// frame. They wait by default, which keeps the renderer busiest.
+    void SetChangesWaitForFrames(bool wait);
+
     /// Window pixels to a canvas unit.
     double CanvasScale() const;
     /// At 0 the canvas keeps its width on every screen, at 1 its height; other values blend the two.
@@ -69,6 +77,10 @@ protected:
 private:
     QQuickItem* AddLayer();
     void FitCanvas();
+    /// True when the window's update is put off until the frame in hand is on screen.
+    bool HoldsUpdate();
+
+    static constexpr qint64 kNotDrawing = -1;
 
     inline static Stage* _instance = nullptr;
 
@@ -80,6 +92,10 @@ private:
     QQuickItem* _systemLayer;
     QMarginsF _safeMargins;
     double _match = 0.5;
+    bool _changesWaitForFrames = true;
+    // Written by the render thread: when it began to draw the frame in hand, in milliseconds of the clock.
+    std::atomic<qint64> _drawingSince = kNotDrawing;
+    std::atomic<bool> _updateHeld = false;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "framework/loading/SplashScreen.h"
 
 #include "engine/core/Format.h"
+#include "engine/scene/Stage.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ void SplashScreen::SetWarmingUp(bool state)
         }
     }
     emit _instance->changed();
+}
+
+void SplashScreen::OnActivated()
+{
+    _instance = this;
+    Engine::Stage::Instance().SetChangesWaitForFrames(false);
+}
+
+void SplashScreen::OnDeactivated()
+{
+    Engine::Stage::Instance().SetChangesWaitForFrames(true);
 }
 
 void SplashScreen::ShowWaitScreen(bool state)

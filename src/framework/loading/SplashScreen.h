@@ -47,7 +47,10 @@ signals:
     void changed();
 
 protected:
-    void OnActivated() override { _instance = this; }
+    /// While it covers the screen, the launch's work goes on while the renderer draws: its first frames
+    /// can take a new player's renderer half a second.
+    void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
     inline static Engine::Ref<SplashScreen> _instance;

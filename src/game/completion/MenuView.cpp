@@ -149,7 +149,10 @@ void MenuView::OpenLobby()
     }
     if (auto* tabs = qobject_cast<LobbyTabView*>(_lobby))
         tabs->OpenDefaultTab();
-    Engine::Stage::Instance().ReleaseRendering();
+    // What a board left behind. At the launch there is nothing to let go of yet, and letting go waits for
+    // the frame that the renderer is drawing, which on a new player's first run can take a fifth of a second.
+    if (_openLobbyCount > 1)
+        Engine::Stage::Instance().ReleaseRendering();
 }
 
 } // namespace Tessaly::Stitch::UI
