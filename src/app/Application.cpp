@@ -10,11 +10,12 @@
 
 namespace {
 
+const char* const kShell = "Shell";
 constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
 
 } // namespace
 
-Application::Application(const Options& options) : _stage(options.dataFolder, options.screenSize)
+Application::Application(const Options& options) : _stage(options.dataFolder, options.screenSize, kShell)
 {
     Options resolved = options;
     if (options.backend.isEmpty()) {
@@ -30,8 +31,6 @@ Application::Application(const Options& options) : _stage(options.dataFolder, op
 
 void Application::LaunchOnceShown()
 {
-    // Its types load on the QML engine's own thread meanwhile.
-    Engine::Template::Find("Shell").Preload();
     QQuickWindow* window = _stage.Window();
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [this] { Launch(); },
@@ -41,5 +40,5 @@ void Application::LaunchOnceShown()
 void Application::Launch()
 {
     Engine::Scenes::Instance().SetSceneNames({"MenuScene"});
-    Engine::Template::Find("Shell").Instantiate(_stage.PersistentLayer());
+    Engine::Template::Find(kShell).Instantiate(_stage.PersistentLayer());
 }

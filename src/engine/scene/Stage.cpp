@@ -5,8 +5,10 @@
 #include "engine/graphics/IconProvider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/Template.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRunnable>
@@ -36,10 +38,12 @@ void ReturnFreeHeap()
 #endif
 }
 
-void LoadFonts()
+void LoadFontsAndPictureFormats()
 {
     QFontDatabase::addApplicationFont(":/fonts/Comfortaa-Regular.ttf");
     QFontDatabase::addApplicationFont(":/fonts/Comfortaa-Bold.ttf");
+    // The first picture would otherwise look for the formats' plugins.
+    QImageReader::supportedImageFormats();
 }
 
 /// On the thread that renders, while the window waits for it.
@@ -69,17 +73,23 @@ qint64 Now()
 
 } // namespace
 
-Stage::Stage(const QString& dataFolder, QSize screenSize)
-    : _qmlEngine(std::make_unique<QQmlEngine>()), _window(std::make_unique<QQuickWindow>()),
-      _canvas(new QQuickItem(_window->contentItem())), _sceneLayer(AddLayer()), _persistentLayer(AddLayer()),
-      _systemLayer(AddLayer())
+Stage::Stage(const QString& dataFolder, QSize screenSize, const QString& firstTemplate)
+    : _preparing(std::async(std::launch::async, LoadFontsAndPictureFormats)),
+      _qmlEngine(std::make_unique<QQmlEngine>())
 {
     _instance = this;
     App::SetDataFolder(dataFolder);
-    LoadFonts();
-
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     _qmlEngine->addImportPath("qrc:/qt/qml");
+    // Its types load on the QML engine's own thread while the window is made, which takes longest.
+    Template::Find(firstTemplate).Preload();
+
+    _window = std::make_unique<QQuickWindow>();
+    _canvas = new QQuickItem(_window->contentItem());
+    _sceneLayer = AddLayer();
+    _persistentLayer = AddLayer();
+    _systemLayer = AddLayer();
+    _preparing.wait();
     _qmlEngine->addImageProvider("icon", new IconProvider);
     _qmlEngine->setIncubationController(_window->incubationController());
 

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 class QJSEngine;
@@ -27,8 +28,9 @@ class Stage : public QObject
     Q_PROPERTY(double canvasScale READ CanvasScale NOTIFY screenChanged FINAL)
 
 public:
-    /// Starts a run of the engine, which ends with this object. There is one at a time.
-    Stage(const QString& dataFolder, QSize screenSize);
+    /// Starts a run of the engine, which ends with this object. There is one at a time. The first template
+    /// begins to load at once.
+    Stage(const QString& dataFolder, QSize screenSize, const QString& firstTemplate = {});
     ~Stage() override;
 
     static Stage& Instance();
@@ -84,12 +86,14 @@ private:
 
     inline static Stage* _instance = nullptr;
 
+    // The fonts and the picture formats load on a thread of their own while the window is made.
+    std::future<void> _preparing;
     std::unique_ptr<QQmlEngine> _qmlEngine;
     std::unique_ptr<QQuickWindow> _window;
-    QQuickItem* _canvas;
-    QQuickItem* _sceneLayer;
-    QQuickItem* _persistentLayer;
-    QQuickItem* _systemLayer;
+    QQuickItem* _canvas = nullptr;
+    QQuickItem* _sceneLayer = nullptr;
+    QQuickItem* _persistentLayer = nullptr;
+    QQuickItem* _systemLayer = nullptr;
     QMarginsF _safeMargins;
     double _match = 0.5;
     bool _changesWaitForFrames = true;
