@@ -34,6 +34,7 @@ Engine::Routine MenuController::StartUp()
 {
     ReadLibrary();
     DismissSplash();
+    ReadLibraryMetas();
     emit OnCategoryUpdated();
 
     co_await Engine::Until([] { return *GLOBAL::modulesInitted; });

@@ -304,7 +304,10 @@ void PatternLibrary::ReadLibrary()
     // Of a catalogue without albums, no meta is read now.
     _catalogueUnread = !catalogue || catalogue->albums.empty();
     SetCategoriesAndAlbums(catalogue.value_or(CategoryAlbumStructure()), false);
+}
 
+void PatternLibrary::ReadLibraryMetas()
+{
     ReadMetas(PatternsWithoutMeta());
     if (!_customPatterns)
         return;

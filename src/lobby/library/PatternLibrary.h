@@ -48,8 +48,10 @@ public:
     void RemoveData(int patternId);
 
 protected:
-    /// Reads the custom album, the catalogue and the metas of their patterns.
+    /// Reads the custom album and the catalogue.
     void ReadLibrary();
+    /// Then the metas of their patterns.
+    void ReadLibraryMetas();
     /// Once a catalogue has come in place of one that could not be read, reads the metas of its patterns,
     /// which were left unread at the start.
     void ReadMetasOfNewCatalogue();
