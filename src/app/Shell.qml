@@ -12,7 +12,7 @@ Item {
     anchors.fill: parent
 
     // The launch checks what it waits for once a frame.
-    TargetFrameRate { targetFrameRate: 120 }
+    TargetFrameRate { targetFrameRate: 240 }
     DebugLogHandler {}
     Localization {}
     CanvasResizingForTablet {}
