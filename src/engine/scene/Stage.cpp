@@ -115,6 +115,8 @@ Stage::Stage(const QString& dataFolder, QSize screenSize, const QString& firstTe
 
 Stage::~Stage()
 {
+    // The render thread would otherwise still pass an update on to a window on its way out.
+    disconnect(_window.get(), nullptr, this, nullptr);
     _window->removeEventFilter(this);
     Destroy(_canvas);
     DeleteDestroyed();
