@@ -7,10 +7,14 @@
 
 #include <QIcon>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
 const char* const kShell = "Shell";
+constexpr int kLongestFirstFrameMs = 1000;
 constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
 
 } // namespace
@@ -31,10 +35,15 @@ Application::Application(const Options& options) : _stage(options.dataFolder, op
 
 void Application::LaunchOnceShown()
 {
+    const auto launchOnce = [this] {
+        if (!std::exchange(_launched, true))
+            Launch();
+    };
     QQuickWindow* window = _stage.Window();
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [this] { Launch(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, launchOnce,
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // A window that is not on screen, as one that opens minimised, draws nothing until it is.
+    QTimer::singleShot(kLongestFirstFrameMs, window, launchOnce);
 }
 
 void Application::Launch()
