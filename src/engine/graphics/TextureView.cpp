@@ -1,6 +1,8 @@
 #include "engine/graphics/TextureView.h"
 
+#ifdef BRIMLOW_QT_PRIVATE
 #include "engine/graphics/MipmappedTexture.h"
+#endif
 
 #include <QQuickWindow>
 #include <QRunnable>
@@ -114,9 +116,15 @@ void TextureView::Upload() const
         image.fill(0);
     }
     // Converting also copies, so the game's next SetPixel does not have to.
+#ifdef BRIMLOW_QT_PRIVATE
     std::unique_ptr<QSGTexture> uploaded(_mipmap ? new MipmappedTexture(image)
                                                  : window()->createTextureFromImage(image.convertToFormat(
                                                        QImage::Format_RGBA8888_Premultiplied)));
+#else
+    // The renderer makes the smaller levels of a texture that filters between them.
+    std::unique_ptr<QSGTexture> uploaded(
+        window()->createTextureFromImage(image.convertToFormat(QImage::Format_RGBA8888_Premultiplied)));
+#endif
     uploaded->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     uploaded->setMipmapFiltering(_mipmap ? QSGTexture::Linear : QSGTexture::None);
     _provider->uploaded.swap(uploaded);

@@ -13,8 +13,11 @@
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QThreadPool>
+#ifdef BRIMLOW_QT_PRIVATE
+// Qt 6.4's insides, used only with that version (cmake/Dependencies.cmake).
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuick/private/qsgrenderer_p.h>
+#endif
 
 #include <malloc.h>
 
@@ -46,6 +49,7 @@ void LoadFontsAndPictureFormats()
     QImageReader::supportedImageFormats();
 }
 
+#ifdef BRIMLOW_QT_PRIVATE
 /// On the thread that renders, while the window waits for it.
 void RenewRenderer(QQuickWindow* window)
 {
@@ -61,6 +65,7 @@ void RenewRenderer(QQuickWindow* window)
     delete root;
     ReturnFreeHeap();
 }
+#endif
 
 /// A frame that takes longer is taken for lost, and the changes wait for it as usual.
 constexpr qint64 kLongestHeldFrame = 2000;
@@ -130,12 +135,16 @@ Stage::~Stage()
 void Stage::ReleaseRendering()
 {
     _window->releaseResources();
+#ifdef BRIMLOW_QT_PRIVATE
     // Qt 6.4's renderer keeps the batches of what it stops drawing, to take them up again for what it draws
     // next, and their buffers only grow, the GL driver's copies too: over a long session every kept batch
     // comes to be as large as the largest. A renderer made anew starts from none; the nodes stay, so the next
     // frame only gathers them into batches again.
     _window->scheduleRenderJob(QRunnable::create([window = _window.get()] { RenewRenderer(window); }),
                                QQuickWindow::BeforeSynchronizingStage);
+#else
+    ReturnFreeHeap();
+#endif
     _window->update();
 }
 
