@@ -13,8 +13,10 @@
 #include "support/OnlineTest.h"
 #include "support/RecordingOpener.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace {
 
@@ -418,6 +420,8 @@ TEST_F(PayingWindowTest, TheWelcomeBonusIsPaidOnceBeforeItsWindowGoesAndTheQueue
 class SlowBackendTest : public PromotionsTest
 {
 protected:
+    static constexpr int kLongestAnswer = 10'000;
+
     SlowBackendTest()
     {
         options.backend = middleman.Url();
@@ -439,11 +443,17 @@ TEST_F(SlowBackendTest, TheWelcomeBonusWaitsForItsCreditBeforeItsWindowGoes)
                              {});
     Press("WelcomeBonus/collectButton");
     middleman.SetMode(Middleman::Mode::Slow);
-    // Virtual time runs on while the answer takes its time, and the window stays until it has come.
+    // Virtual time runs on while the answer takes its time, and the window stays until it has come. The
+    // answer is late on the wall clock, which frames that draw nothing can outrun by any amount of virtual
+    // time.
     waitsForPendingWork = false;
     const auto credited = [] { return UserManager::Info().currencies.Coins > 0; };
-    ASSERT_TRUE(AdvanceUntil([&] { return credited() || !Find("WelcomeBonus"); }, 600));
-    EXPECT_TRUE(credited());
+    const QDeadlineTimer deadline(kLongestAnswer);
+    while (!credited() && Find("WelcomeBonus") && !deadline.hasExpired()) {
+        Step();
+        QThread::msleep(1);
+    }
+    ASSERT_TRUE(credited());
     waitsForPendingWork = true;
     middleman.SetMode(Middleman::Mode::Pass);
     EXPECT_TRUE(AdvanceUntil([this] { return !Find("WelcomeBonus"); }));
