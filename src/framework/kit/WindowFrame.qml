@@ -48,6 +48,8 @@ Behaviour {
         Card {
             id: card
 
+            // A toast keeps off it where it can.
+            objectName: "windowCard"
             readonly property real overhang: frame.artName ? 56 : 0
             readonly property real room: Stage.safeArea.height / Stage.canvasScale
             readonly property real contentTop: heading.y + (frame.title || !frame.artName ? heading.height : 0) + Theme.gap
