@@ -267,17 +267,21 @@ TEST_F(SettingsTest, TheHelpComesWithTheGameAndTheGameShowsItWhenNothingOpensIt)
         EXPECT_TRUE(ShowsText(text)) << text;
     // The page is longer than the window: its last button is reached by scrolling.
     Wheel(CentreOf(Find("Help/helpSection1")), -30);
+    // Either way out of the help leads back to the settings.
     Press("Help/doneButton");
     EXPECT_TRUE(AdvanceUntil([this] { return !Find("Help"); }));
+    EXPECT_TRUE(WaitFor("Settings"));
 
     Localization::instance->SetCurrentLanguage("German");
-    Press("settingsButton");
     Press("faqButton");
     ASSERT_TRUE(WaitFor("Help"));
     EXPECT_TRUE(ShowsText("Spielmodi"));
     EXPECT_THAT(Contents(QUrl(links.opened.last()).toLocalFile()), HasSubstr("<h2>Spielmodi</h2>"));
     Press("Help/closeButton");
     EXPECT_TRUE(AdvanceUntil([this] { return !Find("Help"); }));
+    EXPECT_TRUE(WaitFor("Settings"));
+    PressBack();
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("Settings"); }));
 
     // An operator's own page comes first.
     GeneralConfig config = GeneralGameConfig::Instance().Value();
