@@ -32,7 +32,8 @@ TEST_F(OnlineTest, ThePromotionsCaptionKeepsClearOfTheTabLabelsBesideItInGerman)
             EXPECT_GE(caption.left() - DrawnText(Find("myWorkButton/label")).right(), 8);
             EXPECT_GE(DrawnText(Find("importTabButton/label")).left() - caption.right(), 8);
         }
-        EXPECT_TRUE(captions.contains("Geschenk") && captions.contains("Angebot")) << captions.join(", ").toStdString();
+        EXPECT_TRUE(captions.contains("Geschenk") && captions.contains("Angebot"))
+            << captions.join(", ").toStdString();
     }
 }
 

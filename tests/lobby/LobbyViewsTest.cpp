@@ -333,7 +333,9 @@ TEST_F(LobbyViewsTest, APictureIsScaledEvenlyOnTilesInTheMenuAndInMyWork)
         const QRectF drawn = view->mapRectToScene(view->boundingRect());
         return drawn.width() / texels.width() / (drawn.height() / texels.height());
     };
-    const auto texture = [](const QQuickItem* view) { return view->property("texture").value<Engine::Texture*>(); };
+    const auto texture = [](const QQuickItem* view) {
+        return view->property("texture").value<Engine::Texture*>();
+    };
     // The stitches of a begun pattern lie over its picture.
     const auto expectEven = [&](const QString& tile, bool begun) {
         SCOPED_TRACE(tile.toStdString());

@@ -98,7 +98,8 @@ private:
         if (!item->isVisible() || !item->isEnabled())
             return;
         if (IsControl(item)) {
-            if (const QRectF shown = ShownPart(item, window); !shown.isEmpty() && shown.height() < _surfaceHeight)
+            if (const QRectF shown = ShownPart(item, window);
+                !shown.isEmpty() && shown.height() < _surfaceHeight)
                 _controls.push_back({item, shown, std::nullopt});
             return;
         }
