@@ -93,7 +93,7 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign in"; }));
 }
 
-TEST_F(SettingsTest, AToastCoversNoButtonOfTheSettingsOrTheShareSheet)
+TEST_F(SettingsTest, AToastCoversNoButtonOfTheLobbyAndKeepsOffTheSettingsAndTheShareSheet)
 {
     const auto expectClear = [this](const QStringList& buttons) {
         const QQuickItem* toast = Find("toast");
@@ -115,18 +115,26 @@ TEST_F(SettingsTest, AToastCoversNoButtonOfTheSettingsOrTheShareSheet)
     for (const QSize size : {QSize(540, 960), QSize(540, 1170), QSize(768, 1024)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         Resize(size);
+        // The lobby's cards are large enough to be read and pressed beside a toast, its buttons are not.
+        PopUpManager::ShowInfoField("https://example.com/brimlow/fans", 2);
+        Advance(0.5);
+        expectClear({"btnBalance", "settingsButton", "catalogueButton", "profileButton"});
+        Advance(2);
+
         // An address is shown when nothing opens it.
         Press("settingsButton");
         PopUpManager::ShowInfoField("https://example.com/brimlow/fans", 2);
         Advance(0.5);
-        expectClear({"signInButton", "copyIdButton", "fanPageButton", "inviteButton", "rateButton"});
+        expectClear({"signInButton", "copyIdButton", "fanPageButton", "inviteButton", "rateButton",
+                     "Settings/windowCard"});
         PressBack();
         Advance(0.5);
 
         ShareRequest().SetText("Look").AddFile(picture, false).Share(ShareNetworks::All);
         PopUpManager::ShowInfoField("file://" + QDir::homePath() + "/Pictures/Brimlow", 2);
         Advance(0.5);
-        expectClear({"ShareSheet/openFolderButton", "ShareSheet/copyButton", "ShareSheet/closeButton"});
+        expectClear({"ShareSheet/openFolderButton", "ShareSheet/copyButton", "ShareSheet/closeButton",
+                     "ShareSheet/windowCard"});
         PressBack();
         Advance(2);
     }
@@ -259,17 +267,21 @@ TEST_F(SettingsTest, TheHelpComesWithTheGameAndTheGameShowsItWhenNothingOpensIt)
         EXPECT_TRUE(ShowsText(text)) << text;
     // The page is longer than the window: its last button is reached by scrolling.
     Wheel(CentreOf(Find("Help/helpSection1")), -30);
+    // Either way out of the help leads back to the settings.
     Press("Help/doneButton");
     EXPECT_TRUE(AdvanceUntil([this] { return !Find("Help"); }));
+    EXPECT_TRUE(WaitFor("Settings"));
 
     Localization::instance->SetCurrentLanguage("German");
-    Press("settingsButton");
     Press("faqButton");
     ASSERT_TRUE(WaitFor("Help"));
     EXPECT_TRUE(ShowsText("Spielmodi"));
     EXPECT_THAT(Contents(QUrl(links.opened.last()).toLocalFile()), HasSubstr("<h2>Spielmodi</h2>"));
     Press("Help/closeButton");
     EXPECT_TRUE(AdvanceUntil([this] { return !Find("Help"); }));
+    EXPECT_TRUE(WaitFor("Settings"));
+    PressBack();
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("Settings"); }));
 
     // An operator's own page comes first.
     GeneralConfig config = GeneralGameConfig::Instance().Value();

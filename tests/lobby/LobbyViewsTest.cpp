@@ -1,4 +1,5 @@
 #include "backend/account/UserManager.h"
+#include "engine/graphics/Texture.h"
 #include "engine/time/Time.h"
 #include "framework/tabs/TabManager.h"
 #include "game/records/WorkFileWork.h"
@@ -320,6 +321,59 @@ TEST_F(LobbyViewsTest, TheImportButtonTakesTheFirstSlot)
     ASSERT_TRUE(button && tile);
     EXPECT_EQ(button->size(), QSizeF(tile->width(), tile->width()));
     EXPECT_GT(tile->x(), button->x() + button->width());
+}
+
+TEST_F(LobbyViewsTest, APictureIsScaledEvenlyOnTilesInTheMenuAndInMyWork)
+{
+    // A texel drawn as wide as it is tall gives 1.
+    const auto stretch = [](const QQuickItem* view) {
+        const auto* texture = view->property("texture").value<Engine::Texture*>();
+        const QRect region = view->property("region").toRect();
+        const QSizeF texels = region.isEmpty() ? QSizeF(texture->Size()) : QSizeF(region.size());
+        const QRectF drawn = view->mapRectToScene(view->boundingRect());
+        return drawn.width() / texels.width() / (drawn.height() / texels.height());
+    };
+    const auto texture = [](const QQuickItem* view) {
+        return view->property("texture").value<Engine::Texture*>();
+    };
+    // The stitches of a begun pattern lie over its picture.
+    const auto expectEven = [&](const QString& tile, bool begun) {
+        SCOPED_TRACE(tile.toStdString());
+        for (const QString& layer : begun ? QStringList{"picture", "stitches"} : QStringList{"picture"}) {
+            const QQuickItem* view = Find(tile + "/" + layer);
+            ASSERT_TRUE(view && texture(view)) << layer.toStdString();
+            ASSERT_TRUE(AdvanceUntil([&] { return !texture(view)->Size().isEmpty(); }));
+            EXPECT_NEAR(stretch(view), 1, 1e-3) << layer.toStdString();
+        }
+    };
+    // 32 x 28 and 28 x 36 begun, then 30 x 34 and 36 x 28 still clear.
+    const std::vector<int> begun = {102, 106};
+    for (const int id : begun) {
+        Library()->OpenGame(id);
+        ASSERT_TRUE(AdvanceUntil([] { return Library()->IsGame(); }));
+        Library()->UpdateGame({{.Id = 0, .ColorId = Library()->CurrentPatternData->Pixels[0]}});
+        Library()->OpenLobby();
+        Advance(0.6);
+    }
+    for (const QSize size : {QSize(540, 960), QSize(540, 1170), QSize(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        Resize(size);
+        Library()->OpenAlbum(*Library()->GetAlbumById(kFirstStitches));
+        Advance(0.6);
+        for (const int id : {102, 104, 105, 106})
+            expectEven(QString("InsideAlbum/pattern%1").arg(id), std::ranges::find(begun, id) != begun.end());
+        Go("InsideAlbum/backButton");
+
+        Go("myWorkButton");
+        for (const int id : begun) {
+            expectEven(QString("myWorkTab/pattern%1").arg(id), true);
+            Go(QString("myWorkTab/pattern%1/menuButton").arg(id));
+            expectEven("PatternMenu", true);
+            PressBack();
+            Advance(0.6);
+        }
+        Go("catalogueButton");
+    }
 }
 
 TEST_F(LobbyViewsTest, ARowOfTilesGlidesAndSpringsBackToItsEdge)

@@ -48,6 +48,8 @@ Behaviour {
         Card {
             id: card
 
+            // A toast keeps off it where it can.
+            objectName: "windowCard"
             readonly property real overhang: frame.artName ? 56 : 0
             readonly property real room: Stage.safeArea.height / Stage.canvasScale
             readonly property real contentTop: heading.y + (frame.title || !frame.artName ? heading.height : 0) + Theme.gap
@@ -69,14 +71,27 @@ Behaviour {
                 name: frame.artName
                 size: 120
             }
+            // The title at its full size, to measure it by.
+            TextMetrics {
+                id: titleMetrics
+
+                font.family: heading.font.family
+                font.bold: heading.font.bold
+                font.pixelSize: Theme.titleSize
+                text: frame.title
+            }
             Label {
                 id: heading
 
-                x: Theme.touchTarget + Theme.smallGap
+                objectName: "windowTitle"
+                // Centred on the card and kept clear of the close button on both sides. A title a little too
+                // long for one line is made smaller rather than broken, down to the size of a heading.
+                x: Theme.touchTarget + Theme.gap
                 y: frame.artName ? 72 : Theme.largeGap
                 width: parent.width - 2 * x
                 text: frame.title
-                font.pixelSize: Theme.titleSize
+                font.pixelSize: Math.max(Theme.headingSize, Math.min(Theme.titleSize,
+                    Math.floor(Theme.titleSize * width / Math.max(titleMetrics.advanceWidth, 1))))
                 horizontalAlignment: Text.AlignHCenter
             }
             Flickable {

@@ -57,7 +57,8 @@ void SettingsView::Help()
     const QString page = faq.isEmpty() ? HelpView::WritePage() : faq;
     if (!page.isEmpty() && Platform::Get<Platform::ILinkOpener>().TryOpen(page))
         return;
-    OpenPopUp::OpenHelp();
+    // The queue shows one window at a time: the settings give way to the help and come back after it.
+    OpenPopUp::OpenHelp([] { OpenPopUp::OpenSettings(); });
     Close();
 }
 

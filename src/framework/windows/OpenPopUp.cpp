@@ -73,7 +73,12 @@ void OpenPopUp::OpenLanguageSelect()
 
 void OpenPopUp::OpenHelp()
 {
-    Open(PopUpType::Help, DoNothing, DoNothing);
+    OpenHelp(DoNothing);
+}
+
+void OpenPopUp::OpenHelp(std::function<void()> closed)
+{
+    Open(PopUpType::Help, closed, closed);
 }
 
 void OpenPopUp::OpenURL(const QString& url)

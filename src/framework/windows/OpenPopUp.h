@@ -2,6 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <functional>
+
 /// The openers of the queued windows, for buttons and for code.
 class OpenPopUp : public Engine::Behaviour
 {
@@ -21,5 +23,7 @@ public:
     Q_INVOKABLE static void OpenLanguageSelect();
     /// The game's own help, in a window.
     Q_INVOKABLE static void OpenHelp();
+    /// The same, with what to do once it is closed, in whichever way.
+    static void OpenHelp(std::function<void()> closed);
     Q_INVOKABLE static void OpenURL(const QString& url);
 };

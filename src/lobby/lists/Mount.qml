@@ -7,6 +7,8 @@ Item {
 
     default property alias picture: opening.data
     readonly property real rim: 7
+    // How far in the picture's opening begins, on each side.
+    readonly property real inset: rim - 0.5
     property color paper: Theme.sunken
 
     // Not the default property, which belongs to whoever uses the mount.
@@ -15,7 +17,7 @@ Item {
             id: opening
 
             anchors.fill: parent
-            anchors.margins: mount.rim - 0.5
+            anchors.margins: mount.inset
             color: mount.paper
         },
         Rectangle {

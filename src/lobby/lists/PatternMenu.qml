@@ -32,9 +32,11 @@ PatternMenuView {
             PatternPicture {
                 id: transformPattern
 
+                // Its opening, inside the rim, has the pattern's shape.
                 anchors.centerIn: parent
-                width: Math.min(transformContainer.width, transformContainer.height * menu.aspect)
-                height: width / menu.aspect
+                width: Math.min(transformContainer.width,
+                                (transformContainer.height - 2 * inset) * menu.aspect + 2 * inset)
+                height: (width - 2 * inset) / menu.aspect + 2 * inset
                 view: menu
             }
         }
@@ -94,10 +96,10 @@ PatternMenuView {
                 Card {
                     x: (parent.width - width) / 2
                     y: 230 - height / 2
-                    width: Math.min(480, 428 * menu.aspect)
-                    height: width / menu.aspect
+                    width: Math.min(480, (428 - 2 * copied.inset) * menu.aspect + 2 * copied.inset)
+                    height: (width - 2 * copied.inset) / menu.aspect + 2 * copied.inset
 
-                    PatternPicture { anchors.fill: parent; view: menu }
+                    PatternPicture { id: copied; anchors.fill: parent; view: menu }
                 }
             }
         }

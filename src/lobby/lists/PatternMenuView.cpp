@@ -81,9 +81,4 @@ void PatternMenuView::OnSave()
     _share->ShareScreenShot();
 }
 
-double PatternMenuView::Aspect() const
-{
-    return Meta && Meta->Height > 0 ? static_cast<double>(Meta->Width) / Meta->Height : 1;
-}
-
 } // namespace Tessaly::Stitch::UI

@@ -14,8 +14,6 @@ class PatternMenuView : public Tessaly::Stitch::UI::PatternPictureView
     /// The template eases out after it.
     Q_PROPERTY(bool open MEMBER _open NOTIFY changed FINAL)
     Q_PROPERTY(bool enableClear MEMBER _enableClear NOTIFY changed FINAL)
-    /// The pattern's width over its height, at which the template fits it into its frame.
-    Q_PROPERTY(double aspect READ Aspect NOTIFY changed FINAL)
     Q_PROPERTY(QQuickItem* pattern MEMBER _transformPattern NOTIFY settingsChanged FINAL)
     Q_PROPERTY(CaptureAndShare* share MEMBER _share NOTIFY settingsChanged FINAL)
 
@@ -31,8 +29,6 @@ public:
     Q_INVOKABLE void OnClear();
     Q_INVOKABLE void OnShare();
     Q_INVOKABLE void OnSave();
-
-    double Aspect() const;
 
 signals:
     void settingsChanged();

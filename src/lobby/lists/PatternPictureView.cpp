@@ -18,4 +18,9 @@ void PatternPictureView::LoadPictures()
     emit changed();
 }
 
+double PatternPictureView::Aspect() const
+{
+    return Meta && Meta->Width > 0 && Meta->Height > 0 ? static_cast<double>(Meta->Width) / Meta->Height : 1;
+}
+
 } // namespace Tessaly::Stitch::UI

@@ -24,6 +24,8 @@ class PatternPictureView : public Engine::Behaviour
     Q_PROPERTY(bool completed READ IsCompleted NOTIFY changed FINAL)
     /// The picture is a secret until it is stitched.
     Q_PROPERTY(bool hidden READ IsHidden NOTIFY changed FINAL)
+    /// The pattern's width over its height: the picture and the stitches are shown at it, never stretched.
+    Q_PROPERTY(double aspect READ Aspect NOTIFY changed FINAL)
 
 public:
     Engine::Texture* Preview() const { return _preview.get(); }
@@ -32,6 +34,7 @@ public:
     bool IsInProgress() const { return Meta && Meta->PatternState == PatternStates::InProgress; }
     bool IsCompleted() const { return Meta && Meta->PatternState == PatternStates::Completed; }
     bool IsHidden() const { return Meta && Meta->Hidden && !IsCompleted(); }
+    double Aspect() const;
 
     PatternMetaPtr Meta;
 

@@ -92,9 +92,17 @@ LobbyTabView {
                 }
                 Item {
                     Layout.fillHeight: true
-                    Layout.preferredWidth: promo.preview ? promo.width : 0
+                    // Room on each side, so that the promotion's caption, which may be wider than its button,
+                    // never meets its neighbours' labels.
+                    Layout.preferredWidth: promo.preview ? promo.width + 2 * Theme.smallGap : 0
 
-                    PromoButton { id: promo; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.smallGap }
+                    PromoButton {
+                        id: promo
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: Theme.smallGap
+                    }
                 }
                 NavigationButton {
                     objectName: "importTabButton"

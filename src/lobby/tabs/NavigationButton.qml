@@ -49,6 +49,7 @@ LobbyTabOpener {
         }
         Label {
             // Kept off the edges, so that a long word never meets its neighbour's.
+            objectName: "label"
             x: Theme.smallGap / 2
             y: 51
             width: opener.width - Theme.smallGap
