@@ -22,7 +22,7 @@ constexpr const char* kDamagedImport =
     QT_TRANSLATE_NOOP("Terms", "This pattern cannot be opened: its picture is lost.");
 constexpr double kDamagedImportSeconds = 4;
 constexpr const char* kRebuiltImport = QT_TRANSLATE_NOOP(
-    "Terms", "This pattern's stitches were lost and were made again from its picture: some may differ.");
+    "Terms", "This pattern was damaged and was made again from its picture: some stitches may differ.");
 constexpr double kRebuiltImportSeconds = 5;
 
 const GeneralConfig& Config()
