@@ -41,13 +41,15 @@ std::atomic<qint64> roomLeft{-1};
 
 WriteFailure FailureOf(int error)
 {
-    return error == ENOSPC || error == EDQUOT || error == EFBIG ? WriteFailure::NoRoom : WriteFailure::Refused;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? WriteFailure::NoRoom
+                                                                : WriteFailure::Refused;
 }
 
 /// Writes all the bytes to a new file: 0, or the system's error number.
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0)
         return errno;
     int error = 0;
@@ -81,8 +83,9 @@ std::vector<std::pair<int, QString>> NumberedCopies(const QString& path)
     const QFileInfo file(path);
     std::vector<std::pair<int, QString>> copies;
     const QDir folder = file.dir();
-    for (const QString& name : folder.entryList({file.fileName() + kDamagedSuffix + '*'},
-                                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QString& name :
+         folder.entryList({file.fileName() + kDamagedSuffix + '*'},
+                          QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (const std::optional<int> number = CopyNumber(name, file.fileName()))
             copies.emplace_back(*number, folder.filePath(name));
     }
