@@ -138,7 +138,9 @@ void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Eng
     if (!PatternTexture::Instance || !preview)
         return tell(ImportEnd::NotBuilt);
     const PatternMetaPtr meta = NewCustomMeta(size.width(), size.height(), colorsAmount);
-    const auto built = [this, meta, picture = preview->Image(), charge, tell](const PatternDataPtr& cells) {
+    const int request = ++_openRequests;
+    const auto built = [this, meta, picture = preview->Image(), charge, tell,
+                        request](const PatternDataPtr& cells) {
         const QString folder = WorkFileWork::PatternFolder(meta->PatternId);
         if (!cells) {
             WorkFileWork::RemoveFolder(folder);
@@ -150,10 +152,12 @@ void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Eng
                                                                        : ImportEnd::NotKept);
 
         // A kill before the answer leaves a whole pattern, which the next start finds in its folder.
-        const auto paid = Engine::Guarded(this, [this, meta, cells, tell] {
+        const auto paid = Engine::Guarded(this, [this, meta, cells, tell, request] {
             ListCustomPattern(meta, cells);
             emit OnAlbumsSetted();
-            OpenGame(meta->PatternId);
+            // Not in place of a pattern that the player has opened meanwhile.
+            if (request == _openRequests)
+                OpenGame(meta->PatternId);
             tell(ImportEnd::Made);
         });
         const auto refused = Engine::Guarded(this, [folder, tell] {
