@@ -1755,6 +1755,22 @@
         <source>This pattern cannot be opened: its picture is lost.</source>
         <translation>Dieses Muster lässt sich nicht öffnen: Sein Bild ist verloren.</translation>
     </message>
+    <message>
+        <source>The device&apos;s storage is full, so the pattern cannot be kept. Free some space and try again: no coins were taken.</source>
+        <translation>Der Speicher des Geräts ist voll, daher kann die Vorlage nicht gespeichert werden. Gib etwas Speicher frei und versuch es noch einmal: Es wurden keine Münzen abgebucht.</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be kept: the storage is locked. No coins were taken.</source>
+        <translation>Die Vorlage kann nicht gespeichert werden: Der Speicher ist gesperrt. Es wurden keine Münzen abgebucht.</translation>
+    </message>
+    <message>
+        <source>No pattern could be made of this picture. Please try another: no coins were taken.</source>
+        <translation>Aus diesem Bild ließ sich keine Vorlage machen. Bitte versuch ein anderes: Es wurden keine Münzen abgebucht.</translation>
+    </message>
+    <message>
+        <source>This pattern was damaged and was made again from its picture: some stitches may differ.</source>
+        <translation>Diese Vorlage war beschädigt und wurde aus ihrem Bild neu erstellt: Einige Stiche können abweichen.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

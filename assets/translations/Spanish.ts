@@ -1755,6 +1755,22 @@
         <source>This pattern cannot be opened: its picture is lost.</source>
         <translation>Este patrón no se puede abrir: su imagen se ha perdido.</translation>
     </message>
+    <message>
+        <source>The device&apos;s storage is full, so the pattern cannot be kept. Free some space and try again: no coins were taken.</source>
+        <translation>El almacenamiento del dispositivo está lleno, así que no se puede guardar el patrón. Libera espacio e inténtalo de nuevo: no se han cobrado monedas.</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be kept: the storage is locked. No coins were taken.</source>
+        <translation>No se puede guardar el patrón: el almacenamiento está bloqueado. No se han cobrado monedas.</translation>
+    </message>
+    <message>
+        <source>No pattern could be made of this picture. Please try another: no coins were taken.</source>
+        <translation>No se pudo crear un patrón con esta imagen. Prueba con otra: no se han cobrado monedas.</translation>
+    </message>
+    <message>
+        <source>This pattern was damaged and was made again from its picture: some stitches may differ.</source>
+        <translation>Este patrón estaba dañado y se ha vuelto a crear a partir de su imagen: algunas puntadas pueden ser distintas.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -1,6 +1,8 @@
 #include "backend/account/UserManager.h"
 #include "engine/core/Files.h"
+#include "engine/time/Time.h"
 #include "framework/windows/PopUpManager.h"
+#include "game/builder/PatternTexture.h"
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
 #include "support/BoardPlayer.h"
@@ -253,8 +255,9 @@ TEST_F(DamagedLibrary, AnImportWithoutItsPictureIsDrawnAgainFromItsCells)
     };
     const std::vector<Case> cases{
         {kSecondImport, {"Preview.jpg"}, kStitched},
-        // With neither, nothing can be made: the pattern stays listed, and says why it does not open.
-        {kFirstImport, {"Preview.jpg", "Data.json"}, -1},
+        // One copy of the cells is enough.
+        {kSecondImport, {"Preview.jpg", "Data.json"}, kStitched},
+        {kSecondImport, {"Preview.jpg", "Data.copy.json"}, kStitched},
     };
     for (const auto& [id, lost, opensWith] : cases) {
         SCOPED_TRACE(lost.size());
@@ -278,6 +281,131 @@ TEST_F(DamagedLibrary, AnImportWithoutItsPictureIsDrawnAgainFromItsCells)
         EXPECT_FALSE(PopUpManager::IsShowing());
         Quit();
     }
+}
+
+TEST_F(DamagedLibrary, AnImportThatCanNeverOpenIsSetAsideWholeAndNoLongerListed)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const QString folder = WorkFileWork::PatternFolder(kFirstImport);
+    const QString setAside = options.dataFolder + "/PatternsData/100000.damaged-1";
+    const std::map<QString, std::optional<QByteArray>> withoutCells{
+        {folder + "Data.json", std::nullopt}, {folder + "Data.copy.json", std::nullopt}};
+    int told = 0;
+    const auto expectSetAside = [&](const QStringList& kept) {
+        EXPECT_EQ(Menu().GetImportedPatterns().size(), 1);
+        EXPECT_EQ(Menu().GetPatternMeta(kFirstImport), nullptr);
+        EXPECT_EQ(QDir(setAside).entryList(QDir::Files), kept);
+        EXPECT_EQ(console.Count("The imported pattern 100000 has neither its picture nor its cells"), ++told);
+        EXPECT_FALSE(PopUpManager::IsShowing());
+        Quit();
+        const std::optional<Album> stored =
+            Engine::FromJsonText<Album>(Stored("PatternsData/CustomPatterns.json").value_or(""));
+        ASSERT_TRUE(stored);
+        EXPECT_THAT(stored->PatternsId, ElementsAre(kSecondImport));
+    };
+    {
+        SCOPED_TRACE("killed between its meta and its picture");
+        std::map<QString, std::optional<QByteArray>> changes = withoutCells;
+        changes[folder + "Preview.jpg"] = std::nullopt;
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+        ASSERT_NO_FATAL_FAILURE(expectSetAside({"Meta.json", "Progress.json"}));
+        EXPECT_EQ(Engine::Files::Read(setAside + "/Meta.json"), played.at(folder + "Meta.json"));
+    }
+    {
+        SCOPED_TRACE("with a damaged picture");
+        QDir(setAside).removeRecursively();
+        std::map<QString, std::optional<QByteArray>> changes = withoutCells;
+        changes[folder + "Preview.jpg"] = "not a picture";
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+        // It says why it does not open, and keeps what is left of the picture.
+        const qsizetype linesBefore = console.Lines().size();
+        EXPECT_EQ(OpenAndCount(kFirstImport), -1);
+        EXPECT_EQ(console.Lines().mid(linesBefore).filter(kPictureLost).size(), 1);
+        const QStringList kept =
+            Engine::Files::SetAsideCopies(options.dataFolder + '/' + folder + "Preview.jpg");
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(Engine::Files::Read(kept.first()), "not a picture");
+        Quit();
+
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+        ASSERT_NO_FATAL_FAILURE(expectSetAside({"Meta.json", "Preview.jpg.damaged-1", "Progress.json"}));
+    }
+}
+
+TEST_F(DamagedLibrary, AnImportsDamagedCellsAreTakenFromTheirCopyOrElseMadeAgainAndToldOf)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const QString folder = WorkFileWork::PatternFolder(kSecondImport);
+    const QByteArray cells = played.at(folder + "Data.json");
+    ASSERT_EQ(played.at(folder + "Data.copy.json"), cells);
+    constexpr const char* kMadeAgain = "made again from its picture";
+    struct Case
+    {
+        const char* name;
+        std::map<QString, std::optional<QByteArray>> changes;
+        bool fromThePicture;
+    };
+    const std::vector<Case> cases{
+        {"cut short", {{folder + "Data.json", cells.left(cells.size() / 2)}}, false},
+        {"missing", {{folder + "Data.json", std::nullopt}}, false},
+        {"of another size",
+         {{folder + "Data.json", R"({"Palette":[],"Width":3,"Height":3,"Pixels":[0]})"}},
+         false},
+        {"its copy damaged", {{folder + "Data.copy.json", cells.left(10)}}, false},
+        {"both damaged",
+         {{folder + "Data.json", cells.left(10)}, {folder + "Data.copy.json", std::nullopt}},
+         true},
+    };
+    for (const auto& [name, changes, fromThePicture] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Restore(changes));
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        Advance(2);
+        const qsizetype linesBefore = console.Lines().size();
+
+        EXPECT_EQ(OpenAndCount(kSecondImport), kStitched);
+        EXPECT_EQ(console.Lines().mid(linesBefore).filter(kMadeAgain).size(), fromThePicture ? 1 : 0);
+        ASSERT_NO_FATAL_FAILURE(Leave());
+        Quit();
+        // Both copies are whole again, and the same.
+        EXPECT_EQ(Stored(folder + "Data.copy.json"), Stored(folder + "Data.json"));
+        if (!fromThePicture)
+            EXPECT_EQ(Stored(folder + "Data.json"), cells);
+    }
+}
+
+TEST_F(DamagedLibrary, AnImportsPictureNeverGrowsStaleAndACataloguePictureDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(Restore());
+    const QString imported =
+        options.dataFolder + '/' + WorkFileWork::PatternFolder(kSecondImport) + "Preview.jpg";
+    const QString catalogue =
+        options.dataFolder + '/' + WorkFileWork::PatternFolder(kStrawberry) + "Preview.jpg";
+    const QDateTime aged = Engine::Time::UtcNow().addSecs(-3001 * 3600);
+    for (const QString& path : {imported, catalogue}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::ReadWrite | QFile::ExistingOnly)) << path.toStdString();
+        ASSERT_TRUE(file.setFileTime(aged, QFile::FileModificationTime));
+    }
+    ASSERT_NO_FATAL_FAILURE(Relaunch());
+    Advance(2);
+
+    const Engine::TexturePtr picture =
+        PatternTexture::Instance->GetPreview(Menu().GetPatternMeta(kSecondImport), false);
+    ASSERT_TRUE(picture);
+    // The photo's left half is red.
+    EXPECT_TRUE(AdvanceUntil([&] { return picture->Image().pixelColor(0, 0).red() > 150; }));
+    EXPECT_EQ(picture->Image().pixelColor(0, 0).alpha(), 255);
+    EXPECT_EQ(QFileInfo(imported).lastModified(), aged);
+
+    PatternTexture::Instance->GetPreview(Menu().GetPatternMeta(kStrawberry), false);
+    EXPECT_TRUE(AdvanceUntil([&] { return QFileInfo(catalogue).lastModified() > aged; }));
 }
 
 TEST_F(DamagedLibrary, TheDeviceIdIsReadFromItsCopyAndMadeAnewOnlyWithoutBoth)
@@ -423,20 +551,33 @@ TEST_F(DamagedLibrary, WorkThatCannotBeSavedIsKeptToldOfOnceAndSavedWhenTheDiskI
     }
 }
 
-TEST_F(DamagedLibrary, AnImportMadeWhileTheDiskIsFullIsKeptUntilItIsBack)
+TEST_F(DamagedLibrary, AnImportThatTheFullDiskCannotTakeIsNotMadeAndOneIsOnceItIsBack)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_NO_FATAL_FAILURE(Restore());
     ASSERT_NO_FATAL_FAILURE(Relaunch());
     Advance(2);
-    const qsizetype linesBefore = console.Lines().size();
+    std::optional<MenuController::ImportEnd> end;
+    bool charged = false;
+    const auto charge = [&](const std::function<void()>& paid, const std::function<void()>&) {
+        charged = true;
+        paid();
+    };
     {
         const BrokenDisk broken(BrokenDisk::Kind::Full, {});
-        ASSERT_NO_FATAL_FAILURE(Import(7));
+        Menu().CreateCustomPattern({kPhotoSide, kPhotoSide}, 2, Photo(), charge,
+                                   [&](MenuController::ImportEnd answer) { end = answer; });
+        ASSERT_TRUE(AdvanceUntil([&] { return end.has_value(); }));
     }
-    EXPECT_EQ(console.Lines().mid(linesBefore).filter(kCannotSave).size(), 1);
-    Quit();
+    EXPECT_EQ(end, MenuController::ImportEnd::NoRoom);
+    EXPECT_FALSE(charged);
+    EXPECT_FALSE(
+        QFileInfo::exists(WorkFileWork::GetDirectoryPath(WorkFileWork::PatternFolder(kThirdImport))));
+    EXPECT_EQ(Menu().GetImportedPatterns().size(), 2);
+    EXPECT_GT(console.Count("File too large"), 0);
 
+    ASSERT_NO_FATAL_FAILURE(Import(7));
+    Quit();
     ASSERT_NO_FATAL_FAILURE(Relaunch());
     Advance(2);
     EXPECT_EQ(Menu().GetImportedPatterns().size(), 3);

@@ -6,6 +6,10 @@
 #include "engine/scene/Stage.h"
 #include "support/GameTest.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace Engine;
 
 namespace {
@@ -51,15 +55,62 @@ TEST(Format, FillsPlaceholdersAndSurvivesABadPattern)
     EXPECT_EQ(Format("{3}", 1), "{3}");
 }
 
-TEST_F(GameTest, AFailedWriteLeavesTheOldFileWhole)
+TEST_F(GameTest, AFailedWriteLeavesTheOldFileWholeAndTellsTheSystemsReason)
 {
     const QString path = options.dataFolder + "/new/file";
-    ASSERT_TRUE(Files::Write(path, "old"));
-    ASSERT_TRUE(QFile::link("/dev/full", path + ".tmp"));
+    // Larger than any buffer in the way, so that the disk fills in the middle of it.
+    const QByteArray large(1 << 20, 'n');
+    struct Case
+    {
+        const char* disk;
+        std::function<void()> breakIt;
+        const char* reason;
+        Files::WriteFailure failure;
+    };
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const std::vector<Case> cases{
+        {"full", [&] { ASSERT_TRUE(QFile::link("/dev/full", path + ".tmp")); }, "No space left on device",
+         Files::WriteFailure::NoRoom},
+        {"with a file size limit",
+         [&] {
+             rlimit limit = usual;
+             limit.rlim_cur = 4096;
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         "File too large", Files::WriteFailure::NoRoom},
+        {"blocked by a folder", [&] { ASSERT_TRUE(QDir().mkpath(path + ".tmp")); }, "Is a directory",
+         Files::WriteFailure::Refused},
+    };
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    for (const auto& [disk, breakIt, reason, failure] : cases) {
+        SCOPED_TRACE(disk);
+        ASSERT_TRUE(Files::Write(path, "old"));
+        EXPECT_EQ(Files::LastWriteFailure(), Files::WriteFailure::None);
+        breakIt();
+        const qsizetype errors = console.Count("Cannot write");
 
-    EXPECT_FALSE(Files::Write(path, "new"));
-    EXPECT_EQ(Files::Read(path), "old");
-    EXPECT_EQ(console.Count("Cannot write"), 1);
+        EXPECT_FALSE(Files::Write(path, large));
+        EXPECT_EQ(Files::LastWriteFailure(), failure);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        QDir(path + ".tmp").removeRecursively();
+        EXPECT_EQ(Files::Read(path), "old");
+        EXPECT_EQ(console.Count("Cannot write"), errors + 1);
+        EXPECT_EQ(console.Count(reason), 1);
+    }
+    std::signal(SIGXFSZ, previous);
+}
+
+TEST_F(GameTest, AFolderInAFilesPlaceIsSetAsideAndTheFileWritten)
+{
+    const QString path = options.dataFolder + "/kept/file.json";
+    ASSERT_TRUE(Files::Write(path + "/inside", "stray"));
+
+    EXPECT_TRUE(Files::Write(path, "new"));
+    EXPECT_EQ(Files::Read(path), "new");
+    const QStringList copies = Files::SetAsideCopies(path);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(Files::Read(copies.first() + "/inside"), "stray");
 }
 
 TEST_F(GameTest, EachDamagedCopyIsKeptUpToACap)

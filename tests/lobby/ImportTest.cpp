@@ -2,6 +2,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "framework/windows/PopUpManager.h"
+#include "game/records/WorkFileWork.h"
 #include "lobby/import/ActivityLifecycleCallbacks.h"
 #include "lobby/import/ImportView.h"
 #include "lobby/library/MenuController.h"
@@ -302,6 +303,73 @@ TEST_F(ImportTest, WithoutTheCoinsNothingIsMadeAndTheWindowStaysUsable)
     SetWallet({.Coins = kPrice});
     Press("useImageButton");
     EXPECT_EQ(QuartersOf(OpenedPattern()), "RGBY");
+}
+
+TEST_F(ImportTest, OnANearlyFullDiskAnImportIsKeptAndPaidForOrNotMadeAndFree)
+{
+    const auto imports = [] { return MenuController::instance->GetImportedPatterns(); };
+    const auto leaveGame = [this] {
+        PressBack();
+        Press("SystemMessage/confirmBTN");
+        ASSERT_TRUE(WaitFor("Lobby"));
+    };
+    // One with all the room it needs tells how much an import writes: its meta is written twice.
+    OpenWindow();
+    Pick(Png(Quarters({40, 40})));
+    Press("useImageButton");
+    ASSERT_FALSE(OpenedPattern().isNull());
+    const QDir folder(
+        WorkFileWork::GetDirectoryPath(WorkFileWork::PatternFolder(imports().front()->PatternId)));
+    qint64 written = QFileInfo(folder.filePath("Meta.json")).size();
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+        written += file.size();
+    ASSERT_NO_FATAL_FAILURE(leaveGame());
+
+    int paid = 1;
+    for (int sixths = 0; sixths <= 7; ++sixths) {
+        const qint64 room = written * sixths / 6;
+        SCOPED_TRACE(room);
+        const int coins = backend.GetWallet().Coins;
+        Press("importTabButton");
+        OpenWindow();
+        Pick(Png(Quarters({40, 40})));
+        // The disk stays full until the game has quit.
+        Engine::Files::SetRoomLeft(room);
+        Press("useImageButton");
+        ASSERT_TRUE(AdvanceUntil(
+            [&] { return MenuController::instance->IsGame() || TextOf("toast").contains("no coins"); }));
+        const bool made = MenuController::instance->IsGame();
+        paid += made ? 1 : 0;
+        EXPECT_EQ(backend.GetWallet().Coins, made ? coins - kPrice : coins);
+        EXPECT_EQ(std::ssize(imports()), paid);
+        if (made) {
+            ASSERT_NO_FATAL_FAILURE(leaveGame());
+        } else {
+            EXPECT_TRUE(TextOf("toast").contains("storage is full"));
+            Find<ImportView>("Import")->Close();
+        }
+        Quit();
+        Engine::Files::SetRoomLeft(-1);
+        ASSERT_NO_FATAL_FAILURE(Relaunch());
+        gallery = &Platform::Provide<Platform::IGallery, FakeGallery>();
+
+        // Each that was paid for opens, and nothing else was kept.
+        ASSERT_EQ(std::ssize(imports()), paid);
+        EXPECT_EQ(
+            QDir(WorkFileWork::GetDirectoryPath("PatternsData")).entryList({"1000*"}, QDir::Dirs).size(),
+            paid);
+        for (const PatternMetaPtr& meta : imports()) {
+            std::optional<bool> opened;
+            MenuController::instance->OpenGame(meta->PatternId, [&](bool answer) { opened = answer; });
+            ASSERT_TRUE(AdvanceUntil([&] { return opened.has_value(); }));
+            EXPECT_TRUE(*opened) << meta->PatternId;
+            ASSERT_TRUE(WaitFor("GamePlay"));
+            ASSERT_NO_FATAL_FAILURE(leaveGame());
+        }
+    }
+    // Both ends were met: an import that did not fit, and one that did.
+    EXPECT_GT(paid, 2);
+    EXPECT_LT(paid, 9);
 }
 
 TEST_F(ImportTest, ARefusedCameraIsAskedForAgainAndExplained)

@@ -189,6 +189,8 @@ TEST_F(LibraryTest, ImportsOutliveTheCatalogueAndThePreferences)
 
     EXPECT_TRUE(Opens(100000));
     menu->CreateCustomPattern({kSide, kSide}, 2, Photo());
+    // It is listed once it is kept.
+    ASSERT_TRUE(AdvanceUntil([&] { return menu->IsGame() && menu->CurrentMeta->PatternId == 100001; }));
     EXPECT_THAT(menu->GetAlbumById(MenuController::kCustomAlbumId)->PatternsId, ElementsAre(100000, 100001));
 }
 

@@ -136,8 +136,10 @@ public:
 
     /// A transparent texture at once, which becomes the picture from the cache or the backend.
     /// `onComplete` also runs when the backend refuses; when the transfer fails, `onLost` runs instead.
+    /// With `onlyCopy` (the player's own picture) the kept file is used however old it is, and set aside
+    /// rather than deleted when it cannot be read.
     static Engine::TexturePtr GetImage(const QString& imageShortCode, int preferWidth, int preferHeight,
-                                       Action onComplete, Action onLost = {});
+                                       Action onComplete, Action onLost = {}, bool onlyCopy = false);
     void LoadAndSetup(const QString& url, const Engine::TexturePtr& texture);
     /// No template while the bundle is not there yet; `delayedResponse` says when to ask again.
     static Engine::Template GetAssetBundle(const QString& shortCode, const QString& AssetName,

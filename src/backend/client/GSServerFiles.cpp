@@ -39,10 +39,11 @@ bool Show(Texture& texture, const QByteArray& encoded)
     return true;
 }
 
-bool IsFresh(const QFileInfo& file)
+/// A kept picture that is the only copy never grows stale: the backend has none to send.
+bool IsFresh(const QFileInfo& file, bool onlyCopy)
 {
-    return file.exists() &&
-           std::chrono::seconds(file.lastModified().secsTo(Time::UtcNow())) <= kPreviewLifetime;
+    return file.isFile() &&
+           (onlyCopy || std::chrono::seconds(file.lastModified().secsTo(Time::UtcNow())) <= kPreviewLifetime);
 }
 
 void DownloadPicture(const QString& code, const QString& path, const TexturePtr& texture,
@@ -66,12 +67,13 @@ void DownloadPicture(const QString& code, const QString& path, const TexturePtr&
     });
 }
 
-Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplete, GSServer::Action onLost)
+Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplete, GSServer::Action onLost,
+                    bool onlyCopy)
 {
     // The caller must have the texture before it is told that it is complete.
     co_await NextFrame();
     const QString path = WorkFileWork::GetFullPath("PatternsData/" + code, "Preview", ".jpg");
-    if (IsFresh(QFileInfo(path))) {
+    if (IsFresh(QFileInfo(path), onlyCopy)) {
         // Read and decoded on a worker: a page of covers would otherwise hold up a frame.
         Job<QImage> decoding([path] { return Texture::Decode(Files::Read(path).value_or(QByteArray())); });
         co_await Until([&] { return decoding.IsDone(); });
@@ -81,7 +83,11 @@ Routine LoadPicture(QString code, TexturePtr texture, GSServer::Action onComplet
             CallIfSet(onComplete);
             co_return;
         }
-        QFile::remove(path);
+        // The only copy is kept for whoever can mend it; another is downloaded again.
+        if (onlyCopy)
+            Files::SetAside(path);
+        else
+            QFile::remove(path);
     }
     DownloadPicture(code, path, texture, onComplete, onLost);
 }
@@ -112,7 +118,7 @@ void UploadToServer(const QString& address, const QImage& picture, const QString
 } // namespace
 
 TexturePtr GSServer::GetImage(const QString& imageShortCode, int preferWidth, int preferHeight,
-                              Action onComplete, Action onLost)
+                              Action onComplete, Action onLost, bool onlyCopy)
 {
     if (!instance)
         return nullptr;
@@ -121,7 +127,8 @@ TexturePtr GSServer::GetImage(const QString& imageShortCode, int preferWidth, in
         return nullptr;
     }
     TexturePtr texture = Texture::Make(preferWidth, preferHeight);
-    instance->StartRoutine(LoadPicture(imageShortCode, texture, std::move(onComplete), std::move(onLost)));
+    instance->StartRoutine(
+        LoadPicture(imageShortCode, texture, std::move(onComplete), std::move(onLost), onlyCopy));
     return texture;
 }
 

@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -30,13 +35,57 @@ std::optional<int> CopyNumber(const QString& copyName, const QString& fileName)
     return isNumber && number > 0 ? std::optional(number) : std::nullopt;
 }
 
+thread_local WriteFailure lastFailure = WriteFailure::None;
+/// Negative while writes may take all the room there is.
+std::atomic<qint64> roomLeft{-1};
+
+WriteFailure FailureOf(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? WriteFailure::NoRoom
+                                                                : WriteFailure::Refused;
+}
+
+/// Writes all the bytes to a new file: 0, or the system's error number.
+int WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    const int file =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0)
+        return errno;
+    int error = 0;
+    qint64 done = 0;
+    while (error == 0 && done < bytes.size()) {
+        const qint64 room = roomLeft.load();
+        const qint64 wanted = room < 0 ? bytes.size() - done : std::min(room, bytes.size() - done);
+        if (wanted == 0) {
+            error = ENOSPC;
+            break;
+        }
+        const ssize_t written = ::write(file, bytes.constData() + done, static_cast<std::size_t>(wanted));
+        if (written < 0 && errno != EINTR)
+            error = errno;
+        else if (written == 0)
+            error = ENOSPC;
+        if (written > 0) {
+            done += written;
+            if (room >= 0)
+                roomLeft -= written;
+        }
+    }
+    // Some file systems tell of a write that found no room only here.
+    if (::close(file) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
 std::vector<std::pair<int, QString>> NumberedCopies(const QString& path)
 {
     const QFileInfo file(path);
     std::vector<std::pair<int, QString>> copies;
     const QDir folder = file.dir();
     for (const QString& name :
-         folder.entryList({file.fileName() + kDamagedSuffix + '*'}, QDir::Files | QDir::Hidden)) {
+         folder.entryList({file.fileName() + kDamagedSuffix + '*'},
+                          QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         if (const std::optional<int> number = CopyNumber(name, file.fileName()))
             copies.emplace_back(*number, folder.filePath(name));
     }
@@ -61,17 +110,31 @@ bool Write(const QString& path, const QByteArray& bytes)
 {
     // Not QSaveFile: it waits for the disk, and the game saves in the middle of a stroke.
     QDir().mkpath(QFileInfo(path).path());
-    QFile temporary(path + ".tmp");
-    const bool written =
-        temporary.open(QIODevice::WriteOnly) && temporary.write(bytes) == bytes.size() && temporary.flush();
-    const QString reason = written ? QString("it cannot be replaced") : temporary.errorString();
-    temporary.close();
-
-    if (written && std::rename(QFile::encodeName(temporary.fileName()), QFile::encodeName(path)) == 0)
+    // Or no write would ever take its place.
+    if (QFileInfo(path).isDir())
+        SetAside(path);
+    const QString temporary = path + ".tmp";
+    int error = WriteWhole(temporary, bytes);
+    if (error == 0 && std::rename(QFile::encodeName(temporary), QFile::encodeName(path)) != 0)
+        error = errno;
+    if (error == 0) {
+        lastFailure = WriteFailure::None;
         return true;
-    temporary.remove();
-    Console::Error("Cannot write " + path + ": " + reason);
+    }
+    QFile::remove(temporary);
+    lastFailure = FailureOf(error);
+    Console::Error("Cannot write " + path + ": " + qt_error_string(error));
     return false;
+}
+
+WriteFailure LastWriteFailure()
+{
+    return lastFailure;
+}
+
+void SetRoomLeft(qint64 bytes)
+{
+    roomLeft = bytes;
 }
 
 bool SetAside(const QString& path)
@@ -79,7 +142,8 @@ bool SetAside(const QString& path)
     std::vector<std::pair<int, QString>> copies = NumberedCopies(path);
     const int number = copies.empty() ? 1 : copies.back().first + 1;
     const QString copy = path + kDamagedSuffix + '-' + QString::number(number);
-    const bool moved = QFile::rename(path, copy);
+    // A folder too: QFile would copy what it cannot rename.
+    const bool moved = QDir().rename(path, copy);
     if (moved) {
         copies.emplace_back(number, copy);
         for (std::size_t drop = 0; drop + kSetAsideCopies < copies.size(); ++drop)

@@ -21,7 +21,8 @@ constexpr int kRetryFrames = 2;
 
 Engine::TexturePtr Download(const PatternMeta& meta, const PreviewCache::Action& ended)
 {
-    return GSServer::GetImage(QString::number(meta.PatternId), meta.Width, meta.Height, ended, ended);
+    return GSServer::GetImage(QString::number(meta.PatternId), meta.Width, meta.Height, ended, ended,
+                              meta.IsCustom);
 }
 
 /// The work of drawing a thumbnail, on a snapshot of the stitches; empty while the pattern is not built.

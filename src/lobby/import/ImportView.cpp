@@ -13,7 +13,26 @@ namespace Tessaly::UI::Stitch {
 namespace {
 
 constexpr double kClosingSeconds = 1;
-constexpr double kNotPaidToastSeconds = 3;
+constexpr double kNotMadeToastSeconds = 5;
+
+/// Nothing has been charged when any of these is told.
+const char* NotMadeMessage(Tessaly::Stitch::UI::MenuController::ImportEnd end)
+{
+    using End = Tessaly::Stitch::UI::MenuController::ImportEnd;
+    switch (end) {
+    case End::NoRoom:
+        return QT_TRANSLATE_NOOP("Terms", "The device's storage is full, so the pattern cannot be kept. Free "
+                                          "some space and try again: no coins were taken.");
+    case End::NotKept:
+        return QT_TRANSLATE_NOOP("Terms", "The pattern cannot be kept: the storage is locked. No coins were "
+                                          "taken.");
+    case End::NotBuilt:
+        return QT_TRANSLATE_NOOP("Terms", "No pattern could be made of this picture. Please try another: no "
+                                          "coins were taken.");
+    default:
+        return QT_TRANSLATE_NOOP("Terms", "The pattern could not be bought. Please try again.");
+    }
+}
 
 } // namespace
 
@@ -47,29 +66,28 @@ void ImportView::OnUseThisImage()
         return;
     }
 
+    const auto& controller = Tessaly::Stitch::UI::MenuController::instance;
+    if (!controller)
+        return;
     SetBusy(true);
-    // What is paid for is made whether or not this window is still there for the reply.
-    const auto paid = [choice = _choice, picture = _preview->Image(), window = Engine::Ref(this)] {
-        UseThisImage(choice, picture);
-        if (window)
-            window->Close();
+    using End = Tessaly::Stitch::UI::MenuController::ImportEnd;
+    const auto charge = [price = _choice.price](std::function<void()> paid, std::function<void()> refused) {
+        UserManager::ImportAprove(price, std::move(paid), std::move(refused));
     };
-    const auto refused = [window = Engine::Ref(this)] {
-        PopUpManager::ShowInfoField(
-            QT_TRANSLATE_NOOP("Terms", "The pattern could not be bought. Please try again."),
-            kNotPaidToastSeconds);
+    // What is paid for is made whether or not this window is still there for the reply.
+    const auto ended = [price = _choice.price, window = Engine::Ref(this)](End end) {
+        if (end == End::Made) {
+            AnalyticsManager::CoinEarnedOrSpendEvent("buy_import", price);
+            if (window)
+                window->Close();
+            return;
+        }
+        PopUpManager::ShowInfoField(NotMadeMessage(end), kNotMadeToastSeconds);
         if (window)
             window->SetBusy(false);
     };
-    UserManager::ImportAprove(_choice.price, paid, refused);
-}
-
-void ImportView::UseThisImage(const ImportChoice& choice, const QImage& picture)
-{
-    if (const auto& controller = Tessaly::Stitch::UI::MenuController::instance)
-        controller->CreateCustomPattern(choice.patternSize, choice.paletteSize,
-                                        Engine::Texture::FromImage(picture));
-    AnalyticsManager::CoinEarnedOrSpendEvent("buy_import", choice.price);
+    controller->CreateCustomPattern(_choice.patternSize, _choice.paletteSize,
+                                    Engine::Texture::FromImage(_preview->Image()), charge, ended);
 }
 
 void ImportView::OnRetakeImage()

@@ -76,7 +76,6 @@ private:
     void ShowImportPanel();
     void ShowApplyPanel();
     void SetBusy(bool busy);
-    static void UseThisImage(const ImportChoice& choice, const QImage& picture);
 
     bool InitializeCamera();
     bool SetCamera(CameraType type);

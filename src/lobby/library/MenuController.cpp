@@ -10,13 +10,13 @@
 #include "engine/core/Preferences.h"
 #include "framework/windows/OpenPopUp.h"
 #include "framework/windows/PopUpManager.h"
+#include "game/builder/PatternTexture.h"
 #include "game/records/WorkFileWork.h"
 #include "game/rules/StitchController.h"
 
 namespace Tessaly::Stitch::UI {
 namespace {
 
-constexpr double kCustomRetrySeconds = 1;
 constexpr const char* kFirstSessionEndedKey = "FirstSessionEnded";
 constexpr double kCannotSaveSeconds = 6;
 
@@ -127,22 +127,49 @@ void MenuController::ClearPattern(int patternId)
     UpdatePattern(patternId);
 }
 
-void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview)
+void MenuController::CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview,
+                                         const ImportCharge& charge,
+                                         const std::function<void(ImportEnd)>& ended)
 {
-    const PatternMetaPtr meta = AddCustomPattern(size.width(), size.height(), colorsAmount, preview->Image());
-    emit OnAlbumsSetted();
-
+    const auto tell = [ended](ImportEnd end) {
+        if (ended)
+            ended(end);
+    };
+    if (!PatternTexture::Instance || !preview)
+        return tell(ImportEnd::NotBuilt);
+    const PatternMetaPtr meta = NewCustomMeta(size.width(), size.height(), colorsAmount);
     const int request = ++_openRequests;
-    Build(meta, preview, [this, request, id = meta->PatternId](BuildEnd end) {
-        if (end == BuildEnd::Built) {
-            OpenGame(id);
-        } else if (end == BuildEnd::Failed) {
-            CallLater(kCustomRetrySeconds, [this, request] {
-                if (request == _openRequests)
-                    OpenLastCustom();
-            });
+    const auto built = [this, meta, picture = preview->Image(), charge, tell,
+                        request](const PatternDataPtr& cells) {
+        const QString folder = WorkFileWork::PatternFolder(meta->PatternId);
+        if (!cells) {
+            WorkFileWork::RemoveFolder(folder);
+            return tell(ImportEnd::NotBuilt);
         }
-    });
+        if (const auto failure = KeepCustomPattern(*meta, cells, picture);
+            failure != Engine::Files::WriteFailure::None)
+            return tell(failure == Engine::Files::WriteFailure::NoRoom ? ImportEnd::NoRoom
+                                                                       : ImportEnd::NotKept);
+
+        // A kill before the answer leaves a whole pattern, which the next start finds in its folder.
+        const auto paid = Engine::Guarded(this, [this, meta, cells, tell, request] {
+            ListCustomPattern(meta, cells);
+            emit OnAlbumsSetted();
+            // Not in place of a pattern that the player has opened meanwhile.
+            if (request == _openRequests)
+                OpenGame(meta->PatternId);
+            tell(ImportEnd::Made);
+        });
+        const auto refused = Engine::Guarded(this, [folder, tell] {
+            WorkFileWork::RemoveFolder(folder);
+            tell(ImportEnd::NotPaid);
+        });
+        if (charge)
+            charge(paid, refused);
+        else
+            paid();
+    };
+    PatternTexture::Instance->CreatePatternData(meta, Engine::Guarded(this, built), preview, true);
 }
 
 void MenuController::OpenLastCustom()

@@ -45,8 +45,17 @@ public:
     void UpdateAlbum(int albumId);
     /// Forgets every stitch of a pattern.
     void ClearPattern(int patternId);
-    /// Adds a pattern made from a picture, and opens it once it is built.
-    void CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview);
+    /// How the making of an imported pattern ended.
+    enum class ImportEnd { Made, NotPaid, NoRoom, NotKept, NotBuilt };
+    /// Pays for an imported pattern, and then calls one of the two, once.
+    using ImportCharge = std::function<void(std::function<void()> paid, std::function<void()> refused)>;
+
+    /// Adds a pattern made from a picture, and opens it. It is charged for only once it is built and
+    /// stored, and it is listed only once it is paid for; otherwise nothing of it is left. Without a
+    /// charge it is free.
+    void CreateCustomPattern(QSize size, int colorsAmount, const Engine::TexturePtr& preview,
+                             const ImportCharge& charge = {},
+                             const std::function<void(ImportEnd)>& ended = {});
     void OpenLastCustom();
 
     void OpenAlbum(const Album& album) { emit OnOpenAlbum(album); }

@@ -21,6 +21,9 @@ namespace {
 constexpr const char* kDamagedImport =
     QT_TRANSLATE_NOOP("Terms", "This pattern cannot be opened: its picture is lost.");
 constexpr double kDamagedImportSeconds = 4;
+constexpr const char* kRebuiltImport = QT_TRANSLATE_NOOP(
+    "Terms", "This pattern was damaged and was made again from its picture: some stitches may differ.");
+constexpr double kRebuiltImportSeconds = 5;
 
 const GeneralConfig& Config()
 {
@@ -59,8 +62,12 @@ void MenuController::OpenGame(int id, const OpenResponse& response, QQuickItem* 
     if (!cells) {
         GLOBAL::Log("no data - trying to generate");
         return Build(meta, nullptr, [this, id, response, isCustom = meta->IsCustom](BuildEnd end) {
-            if (end == BuildEnd::Built)
+            if (end == BuildEnd::Built) {
+                // Both copies of its cells are gone, and what is stitched may no longer match them.
+                if (isCustom)
+                    PopUpManager::ShowInfoField(kRebuiltImport, kRebuiltImportSeconds);
                 return OpenGame(id, response, nullptr, true);
+            }
             // The backend has no copy of the player's own picture, so this will not mend itself.
             if (end == BuildEnd::Failed && isCustom && !HasStoredPicture(id))
                 PopUpManager::ShowInfoField(kDamagedImport, kDamagedImportSeconds);
@@ -112,7 +119,9 @@ void MenuController::Build(const PatternMetaPtr& meta, const Engine::TexturePtr&
             // Cells that the disk did not take would be gone at quit, and an import's picture with them.
             const QString stored = WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(meta->PatternId),
                                                              PatternFiles::kData, ".json");
-            if (!QFileInfo::exists(stored))
+            if (meta->IsCustom)
+                SaveRebuiltCells(meta->PatternId, *cells);
+            else if (!QFileInfo::exists(stored))
                 _saver.SaveData(meta->PatternId, *cells);
         }
         if (request != _openRequests)

@@ -82,11 +82,19 @@ QString PreviewPath(int patternId)
     return WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(patternId), PatternFiles::kPreview, ".jpg");
 }
 
-void WritePreview(int patternId, const QImage& preview)
+bool WritePreview(int patternId, const QImage& preview)
 {
     QBuffer jpeg;
-    if (!preview.save(&jpeg, "JPG") || !Engine::Files::Write(PreviewPath(patternId), jpeg.data()))
-        Engine::Console::Error("The imported picture could not be kept");
+    if (preview.save(&jpeg, "JPG") && Engine::Files::Write(PreviewPath(patternId), jpeg.data()))
+        return true;
+    Engine::Console::Error("The imported picture could not be kept");
+    return false;
+}
+
+bool IsStored(int patternId, const char* fileName)
+{
+    return QFileInfo(WorkFileWork::GetFullPath(WorkFileWork::PatternFolder(patternId), fileName, ".json"))
+        .isFile();
 }
 
 /// The pattern as a picture, each cell in its colour, upright.
@@ -241,7 +249,41 @@ std::vector<PatternMetaPtr> PatternLibrary::GetImportedPatterns() const
 
 PatternDataPtr PatternLibrary::GetPatternData(int id)
 {
-    return CachedOrRead(_patternDataDictionary, id, PatternFiles::kData);
+    if (PatternDataPtr cached = _patternDataDictionary.value(id))
+        return cached;
+    PatternDataPtr cells = CachedOrRead(_patternDataDictionary, id, PatternFiles::kData);
+    return id >= StartCustomPatternId ? MendCustomCells(id, std::move(cells)) : cells;
+}
+
+PatternDataPtr PatternLibrary::MendCustomCells(int id, PatternDataPtr cells)
+{
+    const QString folder = WorkFileWork::PatternFolder(id);
+    if (cells) {
+        // Both are the same text, so a copy of another size is damaged; those of older builds had none.
+        const auto sizeOf = [&](const char* name) {
+            return QFileInfo(WorkFileWork::GetFullPath(folder, name, ".json")).size();
+        };
+        if (sizeOf(PatternFiles::kDataCopy) != sizeOf(PatternFiles::kData))
+            std::ignore = WorkFileWork::WriteFile(*cells, folder, PatternFiles::kDataCopy);
+        return cells;
+    }
+    cells = WorkFileWork::LoadShared<PatternData>(folder, PatternFiles::kDataCopy);
+    if (!cells)
+        return nullptr;
+    Engine::Console::Warning(
+        QString("The cells of the imported pattern %1 were lost; they were taken from their copy").arg(id));
+    _patternDataDictionary.insert(id, cells);
+    _saver.SaveData(id, *cells);
+    return cells;
+}
+
+void PatternLibrary::SaveRebuiltCells(int patternId, const PatternData& cells)
+{
+    if (!IsStored(patternId, PatternFiles::kData))
+        _saver.SaveData(patternId, cells);
+    // The copy of the cells that were lost would no longer match.
+    std::ignore =
+        WorkFileWork::WriteFile(cells, WorkFileWork::PatternFolder(patternId), PatternFiles::kDataCopy);
 }
 
 ProgressDataPtr PatternLibrary::GetProgressData(int id)
@@ -311,15 +353,38 @@ void PatternLibrary::ReadLibraryMetas()
     ReadMetas(PatternsWithoutMeta());
     if (!_customPatterns)
         return;
+    std::vector<int> setAside;
     for (const int id : _customPatterns->PatternsId) {
         PatternMetaPtr meta = ReadMeta(id);
         if (!meta)
             meta = RebuildCustomMeta(id);
-        if (meta) {
-            _patternDictionary.Set(id, meta);
-            KeepCustomPicture(*meta);
+        if (!meta)
+            continue;
+        if (!HasStoredPicture(id) && !GetPatternData(id)) {
+            SetAsideCustomPattern(id);
+            setAside.push_back(id);
+            continue;
         }
+        _patternDictionary.Set(id, meta);
+        KeepCustomPicture(*meta);
     }
+    if (setAside.empty())
+        return;
+    std::erase_if(_customPatterns->PatternsId, [&](int id) { return Lists(setAside, id); });
+    _albumDictionary.Set(_customPatterns->Id, *_customPatterns);
+    WorkFileWork::WriteFile(*_customPatterns, kLibraryFolder, kCustomAlbumFile);
+}
+
+void PatternLibrary::SetAsideCustomPattern(int id)
+{
+    // As a game killed between the meta and the picture of an import left it. Its files stay for
+    // whoever can mend them.
+    Engine::Console::Warning(
+        QString("The imported pattern %1 has neither its picture nor its cells and cannot open; it is no "
+                "longer listed")
+            .arg(id));
+    _patternDictionary.Remove(id);
+    Engine::Files::SetAside(WorkFileWork::GetDirectoryPath(WorkFileWork::PatternFolder(id)));
 }
 
 void PatternLibrary::ReadMetasOfNewCatalogue()
@@ -406,7 +471,7 @@ PatternMetaPtr PatternLibrary::RebuildCustomMeta(int id)
 
 bool PatternLibrary::HasStoredPicture(int patternId)
 {
-    return QFileInfo::exists(PreviewPath(patternId));
+    return QFileInfo(PreviewPath(patternId)).isFile();
 }
 
 void PatternLibrary::KeepCustomPicture(const PatternMeta& meta)
@@ -449,22 +514,44 @@ int PatternLibrary::FreeCustomPatternId() const
     return id;
 }
 
-PatternMetaPtr PatternLibrary::AddCustomPattern(int width, int height, int colorsAmount,
-                                                const QImage& preview)
+PatternMetaPtr PatternLibrary::NewCustomMeta(int width, int height, int colorsAmount) const
 {
-    PatternMeta meta(FreeCustomPatternId(), {}, width, height, colorsAmount, false);
-    meta.IsCustom = true;
-    PatternMetaPtr added = AddPattern(meta);
-    // The picture before the list: a kill in between must not list a pattern without one.
-    WritePreview(meta.PatternId, preview);
-    Engine::Preferences::SetInt(kNextCustomIdKey, meta.PatternId + 1);
+    const auto meta =
+        std::make_shared<PatternMeta>(FreeCustomPatternId(), QString(), width, height, colorsAmount, false);
+    meta->IsCustom = true;
+    return meta;
+}
 
+Engine::Files::WriteFailure
+PatternLibrary::KeepCustomPattern(const PatternMeta& meta, const PatternDataPtr& cells, const QImage& preview)
+{
+    using WorkFileWork::WriteFile;
+    const int id = meta.PatternId;
+    const QString folder = WorkFileWork::PatternFolder(id);
+    // The cells first: from there on, a kill leaves a pattern that opens. The builder has written them,
+    // unless the disk refused.
+    const bool kept = (IsStored(id, PatternFiles::kData) || WriteFile(*cells, folder, PatternFiles::kData)) &&
+                      WriteFile(*cells, folder, PatternFiles::kDataCopy) && WritePreview(id, preview) &&
+                      WriteFile(meta, folder, PatternFiles::kMeta);
+    if (kept)
+        return Engine::Files::WriteFailure::None;
+    const Engine::Files::WriteFailure failure = Engine::Files::LastWriteFailure();
+    WorkFileWork::RemoveFolder(folder);
+    Engine::Console::Warning(QString("The imported pattern %1 could not be kept; it was not made").arg(id));
+    return failure == Engine::Files::WriteFailure::None ? Engine::Files::WriteFailure::Refused : failure;
+}
+
+void PatternLibrary::ListCustomPattern(const PatternMetaPtr& meta, const PatternDataPtr& cells)
+{
+    _patternDictionary.Set(meta->PatternId, meta);
+    _patternDataDictionary.insert(meta->PatternId, cells);
+    Engine::Preferences::SetInt(kNextCustomIdKey, meta->PatternId + 1);
     if (!_customPatterns)
         _customPatterns = NewCustomAlbum();
-    _customPatterns->PatternsId.push_back(meta.PatternId);
+    _customPatterns->PatternsId.push_back(meta->PatternId);
     _albumDictionary.Set(_customPatterns->Id, *_customPatterns);
+    // A list that the disk did not take is made again from the folders at the next start.
     WorkFileWork::WriteFile(*_customPatterns, kLibraryFolder, kCustomAlbumFile);
-    return added;
 }
 
 } // namespace Tessaly::Stitch::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Files.h"
 #include "engine/core/OrderedMap.h"
 #include "game/records/CategoryAlbumStructure.h"
 #include "lobby/library/PatternSaver.h"
@@ -37,7 +38,8 @@ public:
     std::vector<PatternMetaPtr> GetPatternsByState(PatternStates state) const;
     std::vector<PatternMetaPtr> GetImportedPatterns() const;
 
-    /// Read from the pattern's folder on first use; null when there is no such file.
+    /// Read from the pattern's folder on first use; null when there is no such file. An imported
+    /// pattern's cells are kept twice, and each copy mends the other.
     PatternDataPtr GetPatternData(int id);
     ProgressDataPtr GetProgressData(int id);
     /// A history that does not fit its pattern is set aside, and one in cell order takes its place.
@@ -58,8 +60,16 @@ protected:
     std::vector<int> PatternsWithoutMeta() const;
     /// Enters a meta, in place of any earlier one, and writes it.
     PatternMetaPtr AddPattern(const PatternMeta& meta);
-    /// Gives a new imported pattern its id, its meta, its picture and its place in the custom album.
-    PatternMetaPtr AddCustomPattern(int width, int height, int colorsAmount, const QImage& preview);
+    /// A meta for a new imported pattern, under an id of its own; nothing is stored yet.
+    PatternMetaPtr NewCustomMeta(int width, int height, int colorsAmount) const;
+    /// Stores a new imported pattern's cells, their copy, its picture and its meta, in that order. When
+    /// one cannot be written, the folder is removed again and the reason answered.
+    Engine::Files::WriteFailure KeepCustomPattern(const PatternMeta& meta, const PatternDataPtr& cells,
+                                                  const QImage& preview);
+    /// Gives a kept imported pattern its place in the library and in the custom album.
+    void ListCustomPattern(const PatternMetaPtr& meta, const PatternDataPtr& cells);
+    /// Writes an imported pattern's cells as built from its picture, with their copy.
+    void SaveRebuiltCells(int patternId, const PatternData& cells);
 
     /// Whether the pattern's picture is kept in its folder.
     static bool HasStoredPicture(int patternId);
@@ -92,6 +102,12 @@ private:
     PatternMetaPtr RebuildCustomMeta(int id);
     /// Draws a lost picture again from the cells, when they are there.
     void KeepCustomPicture(const PatternMeta& meta);
+    /// The stored cells of an imported pattern from their copy, which are then written back; a missing
+    /// copy is made from whole cells.
+    PatternDataPtr MendCustomCells(int id, PatternDataPtr cells);
+    /// Moves aside, whole, the folder of an imported pattern that has neither a picture nor cells, which
+    /// could never open.
+    void SetAsideCustomPattern(int id);
 
     Engine::OrderedMap<int, Category> _categoriesDictionary;
     Engine::OrderedMap<int, Album> _albumDictionary;

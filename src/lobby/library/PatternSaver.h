@@ -19,6 +19,8 @@ namespace Tessaly::Stitch::UI {
 namespace PatternFiles {
 inline constexpr const char* kMeta = "Meta";
 inline constexpr const char* kData = "Data";
+/// A second copy of an imported pattern's cells, which nothing else could make again.
+inline constexpr const char* kDataCopy = "Data.copy";
 inline constexpr const char* kProgress = "Progress";
 inline constexpr const char* kHistory = "History";
 inline constexpr const char* kPreview = "Preview";
