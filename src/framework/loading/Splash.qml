@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Brimlow.Engine
 import Brimlow.Framework
 import Brimlow.Kit
@@ -142,6 +143,29 @@ SplashScreen {
 
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.smallGap
+        }
+    }
+    // Over everything while the launch waits for a backend that does not answer.
+    WindowFrame {
+        objectName: "connectionTrouble"
+        visible: splash.connectionTrouble || presence > 0
+        open: splash.connectionTrouble
+        closable: false
+        artName: "bell"
+        cardWidth: 440
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("The game's server does not answer. The game keeps trying, and goes on by itself as soon as it answers.")
+            horizontalAlignment: Text.AlignHCenter
+        }
+        PushButton {
+            objectName: "quitButton"
+            Layout.alignment: Qt.AlignHCenter
+            kind: PushButton.Quiet
+            text: qsTr("Quit")
+
+            onClicked: splash.Quit()
         }
     }
 }
