@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Brimlow.Engine
@@ -145,27 +146,29 @@ SplashScreen {
             spacing: Theme.smallGap
         }
     }
-    // Over everything while the launch waits for a backend that does not answer.
-    WindowFrame {
-        objectName: "connectionTrouble"
-        visible: splash.connectionTrouble || presence > 0
-        open: splash.connectionTrouble
-        closable: false
-        artName: "bell"
-        cardWidth: 440
+    // Over everything while the launch waits for a backend that does not answer; made only then.
+    Repeater {
+        model: splash.connectionTrouble ? 1 : 0
 
-        Label {
-            Layout.fillWidth: true
-            text: qsTr("The game's server does not answer. The game keeps trying, and goes on by itself as soon as it answers.")
-            horizontalAlignment: Text.AlignHCenter
-        }
-        PushButton {
-            objectName: "quitButton"
-            Layout.alignment: Qt.AlignHCenter
-            kind: PushButton.Quiet
-            text: qsTr("Quit")
+        WindowFrame {
+            objectName: "connectionTrouble"
+            closable: false
+            artName: "bell"
+            cardWidth: 440
 
-            onClicked: splash.Quit()
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("The game's server does not answer. The game keeps trying, and goes on by itself as soon as it answers.")
+                horizontalAlignment: Text.AlignHCenter
+            }
+            PushButton {
+                objectName: "quitButton"
+                Layout.alignment: Qt.AlignHCenter
+                kind: PushButton.Quiet
+                text: qsTr("Quit")
+
+                onClicked: splash.Quit()
+            }
         }
     }
 }
