@@ -1337,6 +1337,14 @@
         <source>Sign in to continue</source>
         <translation>Melde dich an, um fortzufahren</translation>
     </message>
+    <message>
+        <source>The game&apos;s server does not answer. The game keeps trying, and goes on by itself as soon as it answers.</source>
+        <translation>Der Spielserver antwortet nicht. Das Spiel versucht es weiter und fährt von selbst fort, sobald er antwortet.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Support</name>

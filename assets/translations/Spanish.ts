@@ -1337,6 +1337,14 @@
         <source>Sign in to continue</source>
         <translation>Inicia sesión para continuar</translation>
     </message>
+    <message>
+        <source>The game&apos;s server does not answer. The game keeps trying, and goes on by itself as soon as it answers.</source>
+        <translation>El servidor del juego no responde. El juego sigue intentándolo y continuará por sí solo en cuanto responda.</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>Support</name>

@@ -11,6 +11,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "framework/loading/SplashScreen.h"
 #include "platform/IDevice.h"
 #include "platform/IFirebaseApp.h"
@@ -53,6 +54,20 @@ struct AccountlessBackend : Platform::DesktopBackend
                 handler({Json::Object({{"error", Json::Object({{"code", "Timeout"}})}})});
         });
     }
+};
+
+/// The real backend, but a segment request is never answered, as by a backend that is slow to.
+struct SegmentlessBackend : Platform::DesktopBackend
+{
+    using DesktopBackend::DesktopBackend;
+    void LogEvent(const QString& key, const Json& attributes, Handler handler) override
+    {
+        if (key == "SetSegmentsSet")
+            ++segmentRequests;
+        else
+            DesktopBackend::LogEvent(key, attributes, std::move(handler));
+    }
+    int segmentRequests = 0;
 };
 
 class LaunchTest : public OnlineTest
@@ -103,6 +118,67 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
          {Platform::Get<Platform::IDevice>().UniqueIdentifier(), *FirebaseMessagingExtension::Token}) {
         EXPECT_EQ(console.Count(secret), 0);
         EXPECT_FALSE(DataFile("Data/logs.json").contains(secret.toUtf8()));
+    }
+}
+
+TEST_F(LaunchTest, EachStepOfTheLaunchWaitsAsLongAsItMustAndMovesTheSplashOnce)
+{
+    using Status = Platform::IFirebaseApp::DependencyStatus;
+    struct Step
+    {
+        double at;
+        LaunchStages stage;
+        double progress;
+    };
+    // Without remote configuration there are no segments, and the launch waits out its budget for it;
+    // with it, the launch waits so long for the segments' answer.
+    const std::tuple<Status, double, int> cases[] = {
+        {Status::UnavailableOther, 2, 0},
+        {Status::Available, 0.05, 1},
+    };
+    LaunchAs(Player::Returning);
+    auto modules = qvariant_cast<QQmlListProperty<Module>>(GLOBAL::instance->property("generalModules"));
+    const int general = static_cast<int>(modules.count(&modules));
+    ASSERT_GT(general, 0);
+    const int total = general + 8;
+    std::vector<LaunchStages> stages{LaunchStages::None};
+    stages.insert(stages.end(), general, LaunchStages::GeneralModulesInitStarted);
+    stages.insert(stages.end(),
+                  {LaunchStages::GeneralModulesInitted, LaunchStages::Segmentated,
+                   LaunchStages::ConfigsUpdated, LaunchStages::ExtraModulesInitted,
+                   LaunchStages::ExtraModulesInitted, LaunchStages::ExtraModulesInitted, LaunchStages::Done});
+
+    for (const auto& [firebase, segmentsWait, segmentRequests] : cases) {
+        SCOPED_TRACE(segmentsWait);
+        Open();
+        Platform::Provide<Platform::IFirebaseApp, ThreadedFirebaseApp>(firebase);
+        const auto& segmentless = Platform::Provide<Platform::IBackend, SegmentlessBackend>(backend.Url());
+        Platform::Provide<Platform::IReachability, Platform::DesktopReachability>(segmentless.Session());
+        Launch();
+        const auto* splash = Find<SplashScreen>("SplashScreen");
+        ASSERT_TRUE(splash);
+        std::vector<Step> steps;
+        QObject::connect(splash, &SplashScreen::changed, [&] {
+            if (steps.empty() || splash->Progress() != steps.back().progress)
+                steps.push_back({Time::RealNow(), GLOBAL::instance->CurrentStage(), splash->Progress()});
+        });
+        ASSERT_TRUE(WaitForStage(LaunchStages::Done));
+        EXPECT_EQ(segmentless.segmentRequests, segmentRequests);
+
+        std::vector<LaunchStages> stepped;
+        for (const Step& step : steps)
+            stepped.push_back(step.stage);
+        ASSERT_EQ(stepped, stages);
+        for (int step = 0; step < total; ++step)
+            EXPECT_DOUBLE_EQ(steps[step].progress, (step + 1.0) / total) << "step " << step;
+        const auto lasted = [&](LaunchStages stage) {
+            const auto end = std::ranges::find(steps, stage, &Step::stage);
+            return end->at - std::prev(end)->at;
+        };
+        const double slack = 2 * kFrame;
+        EXPECT_THAT(lasted(LaunchStages::Segmentated),
+                    AllOf(Ge(segmentsWait - 1e-6), Le(segmentsWait + slack)));
+        EXPECT_THAT(lasted(LaunchStages::ConfigsUpdated), AllOf(Ge(1 - 1e-6), Le(1 + slack)));
     }
 }
 
@@ -163,7 +239,7 @@ TEST_F(LaunchTest, LosingTheBackendOnTheWayDoesNotSlipPastTheVersionGate)
     EXPECT_TRUE(WaitForStage(LaunchStages::BadVersion));
 }
 
-/// The launch through a middleman, which can fall silent.
+/// The launch through a middleman, which can fall silent or refuse.
 class SilentBackendLaunch : public LaunchTest
 {
 protected:
@@ -201,6 +277,77 @@ TEST_F(SilentBackendLaunch, ABackendThatFallsSilentAfterTheLoginIsWaitedForOnlyA
         waitsForPendingWork = true;
         EXPECT_TRUE(WaitForStage(end));
     }
+}
+
+TEST_F(SilentBackendLaunch, ARefusedConfigurationIsNoAnswerAndTheSavedOneJudges)
+{
+    // A returning player whom the gate turned away at the run before.
+    backend.SetConfig("MinVersion", "99");
+    Launch();
+    ASSERT_TRUE(WaitForStage(LaunchStages::BadVersion));
+
+    const std::pair<int, const char*> refusals[] = {
+        {503, "<html><body>Service Unavailable</body></html>"},
+        {500, R"({"error":"the database is locked"})"},
+    };
+    for (const auto& [status, body] : refusals) {
+        SCOPED_TRACE(status);
+        middleman.Refuse("/property-sets/", status, body);
+        Open();
+        Launch();
+        EXPECT_TRUE(WaitForStage(LaunchStages::BadVersion)) << console.Lines().join('\n').toStdString();
+        EXPECT_TRUE(ShowsText(kUpdateText));
+        EXPECT_EQ(Lobby(), nullptr);
+    }
+}
+
+TEST_F(SilentBackendLaunch, AFirstLaunchWaitsForTheConfigurationAndTellsThePlayer)
+{
+    const char* const trouble = "The game's server does not answer. The game keeps trying, and goes on by "
+                                "itself as soon as it answers.";
+    using Mode = Middleman::Mode;
+    // The backend fails the configuration from the launch on, or fails after the login.
+    const std::tuple<const char*, int, Mode> cases[] = {
+        {"503", 503, Mode::Pass},
+        {"500", 500, Mode::Pass},
+        {"silent", 0, Mode::Silent},
+        {"gone", 0, Mode::Gone},
+    };
+    backend.SetConfig("MinVersion", "99");
+    int run = 0;
+    for (const auto& [name, status, mode] : cases) {
+        SCOPED_TRACE(name);
+        options.dataFolder += QString("/%1").arg(++run);
+        ASSERT_TRUE(QDir().mkpath(options.dataFolder));
+        middleman.Refuse(status ? "/property-sets/" : "", status, status == 500 ? R"({"error":"down"})" : "");
+        Open();
+        Launch();
+        ASSERT_TRUE(WaitForStage(LaunchStages::GeneralModulesInitted));
+        middleman.SetMode(mode);
+        waitsForPendingWork = mode != Mode::Silent;
+        Advance(4);
+        EXPECT_FALSE(ShowsText(trouble));
+        Advance(30);
+        EXPECT_EQ(GLOBAL::instance->CurrentStage(), LaunchStages::ConfigsUpdated);
+        EXPECT_TRUE(ShowsText(trouble));
+        EXPECT_TRUE(Find("SplashScreen/quitButton"));
+
+        middleman.Refuse("");
+        middleman.SetMode(Mode::Pass);
+        waitsForPendingWork = true;
+        EXPECT_TRUE(WaitForStage(LaunchStages::BadVersion, 20));
+        EXPECT_TRUE(AdvanceUntil([&] { return !ShowsText(trouble); }, 1));
+    }
+
+    options.dataFolder += "/quit";
+    ASSERT_TRUE(QDir().mkpath(options.dataFolder));
+    Open();
+    Launch();
+    ASSERT_TRUE(WaitForStage(LaunchStages::GeneralModulesInitted));
+    middleman.SetMode(Mode::Gone);
+    ASSERT_TRUE(WaitFor("SplashScreen/quitButton", 20));
+    Press("SplashScreen/quitButton");
+    EXPECT_TRUE(App::IsQuitting());
 }
 
 TEST(GeneralConfigTest, VersionsCompareAsNumbersAndThenByLength)

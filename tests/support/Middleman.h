@@ -14,7 +14,7 @@
 
 /// Stands between the game and its backend, and passes each request on, late, not at all, or with its
 /// answer swapped for nonsense after the backend has acted on it. Silent takes the requests and answers
-/// none of them until the mode changes.
+/// none of them until the mode changes. Apart from the mode, it can refuse the requests of one route.
 class Middleman
 {
 public:
@@ -46,7 +46,22 @@ public:
         _modeChanged.notify_all();
     }
 
+    /// Answers each request whose path begins so with the status and body, and passes none of them on;
+    /// an empty path refuses nothing.
+    void Refuse(const std::string& pathPrefix, int status = 0, const std::string& body = {})
+    {
+        const std::scoped_lock lock(_mutex);
+        _refused = {pathPrefix, status, body};
+    }
+
 private:
+    struct Refusal
+    {
+        std::string pathPrefix;
+        int status = 0;
+        std::string body;
+    };
+
     void Listen()
     {
         _server = std::make_unique<httplib::Server>();
@@ -84,6 +99,12 @@ private:
             _modeChanged.wait(lock, [this] { return _mode != Mode::Silent || _closing; });
             if (_closing)
                 return;
+            if (!_refused.pathPrefix.empty() && request.path.starts_with(_refused.pathPrefix)) {
+                response.status = _refused.status;
+                response.set_content(_refused.body,
+                                     _refused.body.starts_with('{') ? "application/json" : "text/html");
+                return;
+            }
         }
         if (_mode == Mode::Slow)
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -130,5 +151,6 @@ private:
     std::mutex _mutex;
     std::condition_variable _modeChanged;
     bool _closing = false;
+    Refusal _refused;
     std::mt19937 _random{3};
 };

@@ -31,6 +31,10 @@ constexpr double kSegmentsSeconds = 0.05;
 constexpr double kSecondWaveSeconds = 1;
 /// How long the launch waits for the backend's configuration when it has one saved from before.
 constexpr double kConfigurationSeconds = 3;
+/// When a launch that still waits for the configuration tells the player. A returning player has gone on
+/// with the saved one by then, and a slow answer has had time to come without a notice that shows and
+/// goes at once.
+constexpr double kTroubleSeconds = 5;
 constexpr double kExtraUpdateSeconds = 0.1;
 
 template <class Condition>
@@ -77,6 +81,31 @@ Json Segments(const QString& names)
     segments.Set("Platform", "android");
     return segments;
 }
+
+Routine ShowTroubleAfter(double seconds)
+{
+    co_await RealSeconds(seconds);
+    SplashScreen::SetConnectionTrouble(true);
+}
+
+/// Tells the player, once the launch has waited so long and for as long as it lives, that the backend holds
+/// the launch up.
+class TroubleNotice
+{
+public:
+    explicit TroubleNotice(Behaviour& owner) : _showing(owner.StartRoutine(ShowTroubleAfter(kTroubleSeconds)))
+    {
+    }
+    ~TroubleNotice()
+    {
+        _showing.Stop();
+        SplashScreen::SetConnectionTrouble(false);
+    }
+    Q_DISABLE_COPY_MOVE(TroubleNotice)
+
+private:
+    TaskHandle _showing;
+};
 
 } // namespace
 
@@ -151,16 +180,20 @@ Routine GLOBAL::SetSegment()
     _currentStage = LaunchStages::Segmentated;
 }
 
-// The version gate must judge by the backend's answer. When the backend is lost or silent after the login,
-// the answer that an earlier launch saved will do once the launch has waited so long; a first launch, which
-// has nothing to judge by, waits it out.
+// The version gate must judge by the backend's answer, and a refusal is none. When the backend is lost,
+// silent or refuses after the login, the answer that an earlier launch saved will do once the launch has
+// waited so long; a first launch, which has nothing to judge by, waits it out and tells the player.
 Routine GLOBAL::LoadConfiguration()
 {
     const auto online = [] { return !GSServer::instance || GSServer::instance->CheckedConnection(); };
     const auto loading = [] { return GSServer::instance && GSServer::instance->IsLoadingConfigs(); };
+    const auto answered = [this] {
+        return !GSServer::instance || GSServer::instance->HasConfigs(generalGameConfig->GS_ConfigSetName);
+    };
     const auto late = [giveUpAt = Time::RealNow() + kConfigurationSeconds] {
         return Time::RealNow() >= giveUpAt;
     };
+    const TroubleNotice notice(*this);
     do {
         co_await Until([&] { return online() || late(); });
         if (!online())
@@ -168,20 +201,21 @@ Routine GLOBAL::LoadConfiguration()
         generalGameConfig->Load();
         co_await RealSeconds(kSecondWaveSeconds);
         co_await Until([&] { return !loading() || late(); });
-    } while (!online() && !late());
-    if (online() && !loading())
+    } while (!answered() && !late());
+    if (answered())
         co_return;
     if (generalGameConfig->LoadFromLocal()) {
         Log("The backend gave no configuration: the saved one is used", LogType::Warning);
         co_return;
     }
 
+    Log("The backend gave no configuration and none is saved: the launch waits for it", LogType::Warning);
     do {
         co_await Until(online);
         generalGameConfig->Load();
         co_await RealSeconds(kSecondWaveSeconds);
         co_await Until([&] { return !loading(); });
-    } while (!online());
+    } while (!answered());
 }
 
 Routine GLOBAL::InitExtraModules()

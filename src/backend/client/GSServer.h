@@ -70,6 +70,7 @@ public:
                                         Action onResponse);
 
     bool IsLoadingConfigs() const { return _configs.IsLoading(); }
+    bool HasConfigs(const QString& propertySetName) const { return _configs.Has(propertySetName); }
 
     /// A whole set, past the cache.
     template <class T>

@@ -18,6 +18,8 @@ public:
     /// Null while the set is not there; the first `onLoaded` given for the property is called when it is.
     Engine::Json Get(const QString& setName, const QString& propertyName, std::function<void()> onLoaded);
     bool IsLoading() const;
+    /// Whether the set has arrived; a refused request leaves it absent.
+    bool Has(const QString& setName) const { return !_sets.value(setName).IsNull(); }
     /// Also forgets who is waiting.
     void Clear();
 

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Brimlow.Engine
 import Brimlow.Framework
 import Brimlow.Kit
@@ -142,6 +144,31 @@ SplashScreen {
 
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.smallGap
+        }
+    }
+    // Over everything while the launch waits for a backend that does not answer; made only then.
+    Repeater {
+        model: splash.connectionTrouble ? 1 : 0
+
+        WindowFrame {
+            objectName: "connectionTrouble"
+            closable: false
+            artName: "bell"
+            cardWidth: 440
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("The game's server does not answer. The game keeps trying, and goes on by itself as soon as it answers.")
+                horizontalAlignment: Text.AlignHCenter
+            }
+            PushButton {
+                objectName: "quitButton"
+                Layout.alignment: Qt.AlignHCenter
+                kind: PushButton.Quiet
+                text: qsTr("Quit")
+
+                onClicked: splash.Quit()
+            }
         }
     }
 }

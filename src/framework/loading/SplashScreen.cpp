@@ -1,5 +1,6 @@
 #include "framework/loading/SplashScreen.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Stage.h"
 
@@ -48,6 +49,18 @@ void SplashScreen::SetWarmingUp(bool state)
         }
     }
     emit _instance->changed();
+}
+
+void SplashScreen::SetConnectionTrouble(bool state)
+{
+    if (!_instance || std::exchange(_instance->_connectionTrouble, state) == state)
+        return;
+    emit _instance->changed();
+}
+
+void SplashScreen::Quit()
+{
+    Engine::App::Quit();
 }
 
 void SplashScreen::OnActivated()

@@ -19,6 +19,8 @@ class SplashScreen : public Engine::Behaviour
     /// Pictures for the renderer's warm-up while the launch waits, or none.
     Q_PROPERTY(QQmlListProperty<Engine::Texture> warmUpPictures READ WarmUpPictures NOTIFY changed FINAL)
     Q_PROPERTY(bool warmingUp READ WarmingUp NOTIFY changed FINAL)
+    /// Whether the launch is held up by a backend that does not answer.
+    Q_PROPERTY(bool connectionTrouble READ ConnectionTrouble NOTIFY changed FINAL)
 
 public:
     /// One step of the launch.
@@ -33,6 +35,10 @@ public:
     bool WarmingUp() const { return !_warmUpList.isEmpty(); }
     /// Starts the renderer's warm-up, or ends it.
     static void SetWarmingUp(bool state);
+    bool ConnectionTrouble() const { return _connectionTrouble; }
+    /// Tells the player that the launch waits for the backend, and offers to quit; or stops telling.
+    static void SetConnectionTrouble(bool state);
+    Q_INVOKABLE void Quit();
 
     /// Covers the screen again, with the caption alone, or lifts that cover.
     Q_INVOKABLE void ShowWaitScreen(bool state);
@@ -59,6 +65,7 @@ private:
     int _loadCounter = 0;
     int _stagesTotal = 1;
     bool _waiting = false;
+    bool _connectionTrouble = false;
     bool _progressBarShown = true;
     bool _blackBGShown = true;
     double _backWidthScale = 1;
