@@ -8,8 +8,8 @@
         <translation>Album freigeschaltet!</translation>
     </message>
     <message>
-        <source>Start stitching</source>
-        <translation>Lossticken</translation>
+        <source>Open the album</source>
+        <translation>Album öffnen</translation>
     </message>
 </context>
 <context>
@@ -27,13 +27,13 @@
         <translation>Dieses Motiv für ein Video</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>%1 pictures</source>
         <comment>pictures</comment>
         <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>Open the album</source>
+        <translation>Album öffnen</translation>
     </message>
 </context>
 <context>
@@ -183,6 +183,10 @@
         <source>Back to stitching</source>
         <translation>Zurück zum Sticken</translation>
     </message>
+    <message>
+        <source>Buy %1 for %2</source>
+        <translation>%1 für %2 kaufen</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -242,12 +246,12 @@
 <context>
     <name>Cleaners</name>
     <message>
-        <source>Cleaner</source>
+        <source>Unpick</source>
         <translation>Auftrenner</translation>
     </message>
     <message>
-        <source>A cleaner unpicks every mistake at once.</source>
-        <translation>Ein Auftrenner trennt alle Fehler auf einmal auf.</translation>
+        <source>Unpick takes out every mistake at once.</source>
+        <translation>Der Auftrenner trennt alle Fehler auf einmal auf.</translation>
     </message>
 </context>
 <context>
@@ -427,10 +431,6 @@
         <translation>Schützt die gewählte Farbe in diesem Bild für immer: Sie stickt dann nur noch ihre eigenen Felder und kann keine Fehler machen.</translation>
     </message>
     <message>
-        <source>Cleaner</source>
-        <translation>Auftrenner</translation>
-    </message>
-    <message>
         <source>Unpicks every mistake in the picture at once. It can be used while there is a mistake on the board.</source>
         <translation>Trennt alle Fehler im Bild auf einmal auf. Er lässt sich nutzen, solange ein Fehler im Bild ist.</translation>
     </message>
@@ -485,6 +485,10 @@
     <message>
         <source>For one hand: moving a finger moves the picture. To stitch, hold it still on a cell for a moment, then stroke. A quick tap still stitches one cell, and two fingers zoom.</source>
         <translation>Für eine Hand: Bewegst du einen Finger, verschiebt er das Bild. Zum Sticken halte ihn kurz still auf einem Feld und streiche dann. Kurzes Tippen stickt weiterhin ein Feld, und zwei Finger zoomen.</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Auftrenner</translation>
     </message>
 </context>
 <context>
@@ -949,10 +953,6 @@
         <translation>Schilde</translation>
     </message>
     <message>
-        <source>Cleaners</source>
-        <translation>Auftrenner</translation>
-    </message>
-    <message>
         <source>Bombs</source>
         <translation>Bomben</translation>
     </message>
@@ -967,6 +967,10 @@
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Auftrenner</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1265,6 @@
         <translation>Schilde</translation>
     </message>
     <message>
-        <source>Cleaners</source>
-        <translation>Auftrenner</translation>
-    </message>
-    <message>
         <source>Bombs</source>
         <translation>Bomben</translation>
     </message>
@@ -1283,6 +1283,10 @@
     <message>
         <source>%1 for a video</source>
         <translation>%1 für ein Video</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Auftrenner</translation>
     </message>
 </context>
 <context>
@@ -1628,14 +1632,6 @@
         <translation>+{0} Schilde</translation>
     </message>
     <message>
-        <source>+{0} Cleaner</source>
-        <translation>+{0} Auftrenner</translation>
-    </message>
-    <message>
-        <source>+{0} Cleaners</source>
-        <translation>+{0} Auftrenner</translation>
-    </message>
-    <message>
         <source>+{0} Bomb</source>
         <translation>+{0} Bombe</translation>
     </message>
@@ -1778,6 +1774,14 @@
     <message>
         <source>This pattern was damaged and was made again from its picture: some stitches may differ.</source>
         <translation>Diese Vorlage war beschädigt und wurde aus ihrem Bild neu erstellt: Einige Stiche können abweichen.</translation>
+    </message>
+    <message>
+        <source>+{0} Unpick</source>
+        <translation>+{0} Auftrenner</translation>
+    </message>
+    <message>
+        <source>+{0} Unpicks</source>
+        <translation>+{0} Auftrenner</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
         <translation>¡Álbum desbloqueado!</translation>
     </message>
     <message>
-        <source>Start stitching</source>
-        <translation>Empezar a bordar</translation>
+        <source>Open the album</source>
+        <translation>Abrir el álbum</translation>
     </message>
 </context>
 <context>
@@ -27,13 +27,13 @@
         <translation>Este diseño por un vídeo</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
         <source>%1 pictures</source>
         <comment>pictures</comment>
         <translation>%1 dibujos</translation>
+    </message>
+    <message>
+        <source>Open the album</source>
+        <translation>Abrir el álbum</translation>
     </message>
 </context>
 <context>
@@ -183,6 +183,10 @@
         <source>Back to stitching</source>
         <translation>Volver a bordar</translation>
     </message>
+    <message>
+        <source>Buy %1 for %2</source>
+        <translation>Comprar %1 por %2</translation>
+    </message>
 </context>
 <context>
     <name>CameraControls</name>
@@ -242,12 +246,12 @@
 <context>
     <name>Cleaners</name>
     <message>
-        <source>Cleaner</source>
+        <source>Unpick</source>
         <translation>Descosedor</translation>
     </message>
     <message>
-        <source>A cleaner unpicks every mistake at once.</source>
-        <translation>Un descosedor quita todos los errores de una vez.</translation>
+        <source>Unpick takes out every mistake at once.</source>
+        <translation>El descosedor quita todos los errores de una vez.</translation>
     </message>
 </context>
 <context>
@@ -427,10 +431,6 @@
         <translation>Protege para siempre el color elegido en este dibujo: así solo borda sus propias casillas y no puede cometer errores.</translation>
     </message>
     <message>
-        <source>Cleaner</source>
-        <translation>Descosedor</translation>
-    </message>
-    <message>
         <source>Unpicks every mistake in the picture at once. It can be used while there is a mistake on the board.</source>
         <translation>Descose todos los errores del dibujo de una vez. Se puede usar mientras haya un error en el dibujo.</translation>
     </message>
@@ -485,6 +485,10 @@
     <message>
         <source>For one hand: moving a finger moves the picture. To stitch, hold it still on a cell for a moment, then stroke. A quick tap still stitches one cell, and two fingers zoom.</source>
         <translation>Para una sola mano: al mover un dedo, se mueve el dibujo. Para bordar, mantenlo quieto un momento sobre una casilla y luego desliza. Un toque rápido sigue bordando una casilla, y dos dedos hacen zoom.</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Descosedor</translation>
     </message>
 </context>
 <context>
@@ -949,10 +953,6 @@
         <translation>Escudos</translation>
     </message>
     <message>
-        <source>Cleaners</source>
-        <translation>Descosedores</translation>
-    </message>
-    <message>
         <source>Bombs</source>
         <translation>Bombas</translation>
     </message>
@@ -967,6 +967,10 @@
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Descosedores</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1265,6 @@
         <translation>Escudos</translation>
     </message>
     <message>
-        <source>Cleaners</source>
-        <translation>Descosedores</translation>
-    </message>
-    <message>
         <source>Bombs</source>
         <translation>Bombas</translation>
     </message>
@@ -1283,6 +1283,10 @@
     <message>
         <source>%1 for a video</source>
         <translation>%1 por un vídeo</translation>
+    </message>
+    <message>
+        <source>Unpick</source>
+        <translation>Descosedores</translation>
     </message>
 </context>
 <context>
@@ -1628,14 +1632,6 @@
         <translation>+{0} escudos</translation>
     </message>
     <message>
-        <source>+{0} Cleaner</source>
-        <translation>+{0} descosedor</translation>
-    </message>
-    <message>
-        <source>+{0} Cleaners</source>
-        <translation>+{0} descosedores</translation>
-    </message>
-    <message>
         <source>+{0} Bomb</source>
         <translation>+{0} bomba</translation>
     </message>
@@ -1778,6 +1774,14 @@
     <message>
         <source>This pattern was damaged and was made again from its picture: some stitches may differ.</source>
         <translation>Este patrón estaba dañado y se ha vuelto a crear a partir de su imagen: algunas puntadas pueden ser distintas.</translation>
+    </message>
+    <message>
+        <source>+{0} Unpick</source>
+        <translation>+{0} descosedor</translation>
+    </message>
+    <message>
+        <source>+{0} Unpicks</source>
+        <translation>+{0} descosedores</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,7 @@ TEST_F(AdScreenTest, TheRewardPanelNamesTheCurrencyAndAmountOfItsReward)
     for (const auto& [reward, shown] :
          {std::pair(Rewardpair{"Coins", 1}, "+1 Coins"), std::pair(Rewardpair{"Coins", 150}, "+150 Coins"),
           std::pair(Rewardpair{"Shields", 1}, "+1 Shield"), std::pair(Rewardpair{"Shields", 3}, "+3 Shields"),
-          std::pair(Rewardpair{"Cleaners", 2}, "+2 Cleaners"),
-          std::pair(Rewardpair{"Bombs", 1}, "+1 Bomb")}) {
+          std::pair(Rewardpair{"Cleaners", 2}, "+2 Unpicks"), std::pair(Rewardpair{"Bombs", 1}, "+1 Bomb")}) {
         bool given = false;
         ASSERT_TRUE(PromoManager::ShowRewardWindow({reward}, [&given] { given = true; })) << shown;
         ASSERT_TRUE(WaitFor("AdsRewadr/claimButton")) << shown;

@@ -1,9 +1,11 @@
 #include "backend/account/UserManager.h"
+#include "backend/client/GSServer.h"
 #include "economy/promos/PromoManager.h"
 #include "economy/rewards/BalanceView.h"
 #include "economy/rewards/GetMoreView.h"
 #include "economy/rewards/WelcomeBonusView.h"
 #include "engine/core/Preferences.h"
+#include "framework/windows/OpenPopUp.h"
 #include "framework/windows/PopUpManager.h"
 #include "platform/Services.h"
 #include "platform/desktop/notifications/DesktopNotifications.h"
@@ -73,6 +75,40 @@ protected:
     {
         ASSERT_TRUE(AdvanceUntil([&] { return TextOf("promoButton/caption") == caption; }, 60));
         Press("promoButton");
+    }
+
+    /// How many ads unlock an album of the backend's catalogue; 0 for none.
+    void SetAdsToUnlock(int albumId, int ads)
+    {
+        Engine::Json catalogue = backend.ReadContent("catalogue.json");
+        Engine::Json albums = Engine::Json::Array();
+        for (Engine::Json album : catalogue["albums"].Items()) {
+            if (album["id"].ToInt() == albumId)
+                album.Set("adsToUnlock", ads);
+            albums.Append(album);
+        }
+        catalogue.Set("albums", albums);
+        backend.WriteContent("catalogue.json", catalogue.Dump());
+        // The backend reads its catalogue as it starts.
+        backend.Stop();
+        backend.Start();
+    }
+
+    void Own(int albumId, int coins)
+    {
+        SetWallet({.Coins = coins});
+        UserManager::BuyAlbum(albumId);
+        ASSERT_TRUE(AdvanceUntil([albumId] {
+            return std::ranges::count(UserManager::Info().scriptData.albumsOwned, albumId) > 0;
+        }));
+    }
+
+    /// Asks for the window of the album for videos, and answers whether it stays.
+    bool OffersAnAlbumForVideos()
+    {
+        PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::AlbumByAdd), {});
+        Advance(0.5);
+        return Find("AlbumByAdPromo") != nullptr;
     }
 
     static QStringList OnTheButton()
@@ -248,12 +284,23 @@ TEST_F(PromotionsTest, TheAlbumOnSaleIsBoughtAtItsDiscount)
     EXPECT_EQ(TextOf("SaleAlbumPromo/title"), "Sweet Shop");
     EXPECT_EQ(TextOf("SaleAlbumPromo/discountPercentText"), "-37%");
     EXPECT_EQ(TextOf("SaleAlbumPromo/oldPrice"), "400");
+    EXPECT_EQ(TextOf("SaleAlbumPromo/buyButton"), "Buy for 250");
+    // Its discount has no end: no countdown, and never the ended text.
+    Advance(1.1);
+    EXPECT_FALSE(Find("SaleAlbumPromo/timerText"));
     Press("SaleAlbumPromo/buyButton");
     ASSERT_TRUE(AdvanceUntil([this] { return !Find("SaleAlbumPromo"); }));
     EXPECT_EQ(backend.GetWallet().Coins, 10);
 
     PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::SaleAlbum), {});
     EXPECT_TRUE(TextOf("SaleAlbumPromo/timerText").startsWith("Time left 71h 5"));
+    EXPECT_EQ(TextOf("SaleAlbumPromo/buyButton"), "Buy for 400");
+    // Once the discount has ended the button shows the full price, which a press would take.
+    Clock().MoveCalendar(72 * kHour);
+    Advance(1.1);
+    EXPECT_EQ(TextOf("SaleAlbumPromo/timerText"), "THIS ALBUM is now available in the store!");
+    EXPECT_EQ(TextOf("SaleAlbumPromo/buyButton"), "Buy for 600");
+    EXPECT_FALSE(Find("SaleAlbumPromo/discountPercentText"));
     Press("SaleAlbumPromo/buyButton");
     ASSERT_TRUE(AdvanceUntil([this] { return !Find("SaleAlbumPromo"); }));
     EXPECT_THAT(UserManager::Info().scriptData.albumsOwned, Not(Contains(5)));
@@ -270,31 +317,79 @@ TEST_F(PromotionsTest, ThreeAdsWithAWaitBetweenThemUnlockTheNewAlbum)
         Press("AlbumByAdPromo/watchButton");
         WatchRewardedAd(*this);
         EXPECT_THAT(OnTheButton(), Not(Contains("AlbumByAd")));
+        // The album's page opens; the last video unlocks it as coins would, and says so.
+        const bool unlocked = AdvanceUntil([this] { return Find("InsideAlbum/albumConfirm"); }, 2);
+        EXPECT_EQ(unlocked, watched == 2);
+        if (!unlocked) {
+            // While the next video waits, its button still counts those watched.
+            EXPECT_TRUE(TextOf("InsideAlbum/canBeWatchedOut/watchButton")
+                            .startsWith(QString("Watch ads %1/3 · next in 9m ").arg(watched + 1)));
+        }
         Clock().MoveCalendar(10 * kMinute);
     }
     EXPECT_THAT(UserManager::Info().scriptData.albumsOwned, Contains(6));
+    EXPECT_EQ(TextOf("InsideAlbum/albumConfirm/okButton"), "Open the album");
+    Press("InsideAlbum/albumConfirm/okButton");
+    EXPECT_TRUE(AdvanceUntil([this] { return !Find("InsideAlbum/albumConfirm"); }));
 }
 
-TEST_F(PromotionsTest, ANewAlbumThatAsksForNoAdsIsOfferedForCoinsAlone)
+TEST_F(PromotionsTest, ANewAlbumThatAsksForNoAdsIsNeverOfferedForVideos)
 {
-    Engine::Json catalogue = backend.ReadContent("catalogue.json");
-    Engine::Json albums = Engine::Json::Array();
-    for (Engine::Json album : catalogue["albums"].Items()) {
-        if (album["id"].ToInt() == 6)
-            album.Set("adsToUnlock", 0);
-        albums.Append(album);
-    }
-    catalogue.Set("albums", albums);
-    backend.WriteContent("catalogue.json", catalogue.Dump());
-    // The backend reads its catalogue as it starts.
-    backend.Stop();
-    backend.Start();
+    SetAdsToUnlock(6, 0);
     LaunchAs(Player::Returning);
     Advance(1);
-    PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::AlbumByAdd), {});
-    ASSERT_TRUE(WaitFor("AlbumByAdPromo/buyButton"));
-    EXPECT_EQ(TextOf("AlbumByAdPromo/title"), "Under the Sea");
-    EXPECT_FALSE(Find("AlbumByAdPromo/watchButton"));
+    EXPECT_THAT(OnTheButton(), Not(Contains("AlbumByAd")));
+    EXPECT_FALSE(OffersAnAlbumForVideos());
+}
+
+TEST_F(PromotionsTest, OnceTheAlbumForVideosIsOwnedNoOtherIsOfferedForThemButOneThatVideosUnlock)
+{
+    LaunchAs(Player::Returning);
+    Advance(1);
+    Own(6, 500);
+    // In Bloom is new too, but sold for coins alone.
+    EXPECT_THAT(OnTheButton(), Not(Contains("AlbumByAd")));
+    EXPECT_FALSE(OffersAnAlbumForVideos());
+}
+
+TEST_F(PromotionsTest, TheAlbumForVideosCostsWhatItsButtonSaysWithAPatternOwned)
+{
+    SetAdsToUnlock(3, 2);
+    LaunchAs(Player::Returning);
+    Advance(1);
+    Own(6, 500);
+    ASSERT_THAT(OnTheButton(), Contains("AlbumByAd"));
+    GSServer::GetPattern(3, 302);
+    ASSERT_TRUE(AdvanceUntil([] { return !UserManager::Info().scriptData.patternsOwned.empty(); }));
+    ASSERT_TRUE(OffersAnAlbumForVideos());
+    EXPECT_EQ(TextOf("AlbumByAdPromo/title"), "In Bloom");
+    // One of its five patterns is the player's already.
+    EXPECT_EQ(TextOf("AlbumByAdPromo/buyButton"), "Buy for 240");
+    SetWallet({.Coins = 240});
+    Press("AlbumByAdPromo/buyButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return !Find("AlbumByAdPromo"); }));
+    EXPECT_THAT(UserManager::Info().scriptData.albumsOwned, Contains(3));
+    EXPECT_EQ(backend.GetWallet().Coins, 0);
+}
+
+TEST_F(PromotionsTest, AShopOpenedForCoinsOpensAtItsCoinsAfterAVisitToItsBoosters)
+{
+    LaunchAs(Player::Returning);
+    // As the booster window's way to the shop does.
+    OpenPopUp::OpenShop(true);
+    ASSERT_TRUE(WaitFor("Shop"));
+    Advance(2);
+    EXPECT_EQ(Find("Shop")->property("coinsBooster").toInt(), 1);
+    Press("Shop/closeButton");
+    ASSERT_TRUE(AdvanceUntil([this] { return !Find("Shop"); }));
+
+    SetWallet({});
+    OpenFromButton("Sale");
+    Press("SaleAlbumPromo/buyButton");
+    ASSERT_TRUE(WaitFor("Shop"));
+    Advance(2);
+    EXPECT_EQ(Find("Shop")->property("coinsBooster").toInt(), 0);
+    EXPECT_TRUE(Find("Shop/coinsBalance"));
 }
 
 TEST_F(PromotionsTest, RatingAndNotificationsAreAskedForFromTheSecondDayUntilAnswered)

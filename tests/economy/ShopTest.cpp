@@ -7,6 +7,7 @@
 #include "economy/shop/AlbumPurchaseView.h"
 #include "engine/time/Time.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/windows/OpenPopUp.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
 #include "support/AnalyticsLog.h"
@@ -98,7 +99,8 @@ TEST_F(BoosterWindowTest, BombsComeInAPackForTheirPriceAndStartBombing)
     Play({.Coins = 200});
     Press("bombBooster");
     Advance(0.3);
-    EXPECT_EQ(TextOf("Bombs/buyButton"), "Buy for 200");
+    // The button says that it buys the pack.
+    EXPECT_EQ(TextOf("Bombs/buyButton"), "Buy 5 for 200");
     EXPECT_EQ(TextOf("Bombs/adButton"), "1 bomb for a video");
     Press("Bombs/buyButton");
     Advance(0.5);
@@ -107,6 +109,24 @@ TEST_F(BoosterWindowTest, BombsComeInAPackForTheirPriceAndStartBombing)
     ExpectWalletsEqual();
     EXPECT_EQ(TextOf("bombBooster/amount"), "5");
     EXPECT_EQ(player.Controller().CurrentBooster(), BoosterType::Bombs);
+}
+
+TEST_F(BoosterWindowTest, TheWayToTheShopShowsOnlyWhileTheShopSellsBoosters)
+{
+    Play({});
+    for (const bool boosterShop : {false, true}) {
+        SCOPED_TRACE(boosterShop);
+        GeneralConfig config = GeneralGameConfig::Instance().Value();
+        config.ShowBoosterShop = boosterShop;
+        GeneralGameConfig::Instance().SetValue(config);
+        Press("bombBooster");
+        Advance(0.3);
+        ASSERT_TRUE(Find("Bombs/buyButton"));
+        EXPECT_EQ(Find("Bombs/shopButton") != nullptr, boosterShop);
+        Press("Bombs/closeButton");
+        Advance(0.3);
+        EXPECT_FALSE(Find("Bombs"));
+    }
 }
 
 TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndNoBoosters)
@@ -312,6 +332,9 @@ TEST_F(LobbyShopTest, ALockedPatternOffersItsAlbumWhichIsBoughtOnceTheBackendAgr
     EXPECT_EQ(CountEvents("firebase", "buy_album"), 1);
     EXPECT_EQ(backend.GetWallet().Coins, 0);
     ExpectWalletsEqual();
+    // It says what it does, as the album's page says it after its own purchase.
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/albumName"), "In Bloom");
+    EXPECT_EQ(TextOf("AlbumBuyConfirm/okButton"), "Open the album");
     Go("AlbumBuyConfirm/okButton");
     EXPECT_FALSE(Find("AlbumBuyConfirm"));
 }
@@ -351,6 +374,14 @@ TEST_F(LobbyShopTest, TheBoosterOffersAndTheSectionButtonsFollowTheConfiguration
         EXPECT_EQ(Find("Shop/boosterOffer0") != nullptr, boosterShop);
         Go("Shop/closeButton");
         EXPECT_FALSE(Find("Shop"));
+
+        // Asked for its boosters, a shop without them stays at its coins, with the coins' balance.
+        OpenPopUp::OpenShop(true);
+        Advance(2);
+        ASSERT_TRUE(Find("Shop"));
+        EXPECT_EQ(Find("Shop")->property("coinsBooster").toInt(), boosterShop ? 1 : 0);
+        EXPECT_EQ(Find("Shop/coinsBalance") == nullptr, boosterShop);
+        Go("Shop/closeButton");
     }
 }
 
@@ -445,7 +476,8 @@ TEST_F(LobbyShopTest, FreeCoinsWaitForTheirPlacesIntervalAndShowHowLong)
 
     // Five minutes by the shipped configuration.
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(TextOf("Shop/freeCoinsButton/watchButton").startsWith("next in 4m "));
+    // The countdown comes after what the button gives.
+    EXPECT_TRUE(TextOf("Shop/freeCoinsButton/watchButton").startsWith("+50 · next in 4m "));
     Advance(300);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(TextOf("Shop/freeCoinsButton/watchButton"), "+50");

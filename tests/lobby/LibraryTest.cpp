@@ -56,7 +56,8 @@ protected:
         paid.Id = kPaidAlbum;
         paid.PatternsId = {2, 3};
         paid.Price = 300;
-        paid.New = paid.HasDiscount = true;
+        paid.New = paid.HasDiscount = paid.AdsAvailable = true;
+        paid.AdsAmount = 3;
         catalogue.categories = {{"NEW", 7, 0, {99, kFreeAlbum, kPaidAlbum}, false}};
         WorkFileWork::WriteFile(catalogue, "PatternsData", "Structure");
         for (const int id : {1, 2, 3}) {

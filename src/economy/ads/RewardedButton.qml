@@ -3,7 +3,8 @@ import Brimlow.Economy
 import Brimlow.Framework
 import Brimlow.Kit
 
-// The usual look of an AdsButton. While its place must wait it shows the countdown.
+// The usual look of an AdsButton. While its place must wait it shows the countdown after its text, so that
+// what the button counts stays in sight.
 AdsButton {
     id: view
 
@@ -23,7 +24,7 @@ AdsButton {
         enabled: view.usable
         kind: PushButton.Reward
         iconName: "play-circle-fill"
-        text: view.timerText || view.text
+        text: !view.timerText ? view.text : view.text ? view.text + " · " + view.timerText.trim() : view.timerText
 
         onClicked: view.OnClick()
     }

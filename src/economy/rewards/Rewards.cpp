@@ -18,7 +18,7 @@ const char* PatternOf(const Rewardpair& reward)
     if (reward.Currency == "Shields")
         return one ? QT_TRANSLATE_NOOP("Terms", "+{0} Shield") : QT_TRANSLATE_NOOP("Terms", "+{0} Shields");
     if (reward.Currency == "Cleaners")
-        return one ? QT_TRANSLATE_NOOP("Terms", "+{0} Cleaner") : QT_TRANSLATE_NOOP("Terms", "+{0} Cleaners");
+        return one ? QT_TRANSLATE_NOOP("Terms", "+{0} Unpick") : QT_TRANSLATE_NOOP("Terms", "+{0} Unpicks");
     if (reward.Currency == "Bombs")
         return one ? QT_TRANSLATE_NOOP("Terms", "+{0} Bomb") : QT_TRANSLATE_NOOP("Terms", "+{0} Bombs");
     return QT_TRANSLATE_NOOP("Terms", "+{0} Coins");

@@ -45,6 +45,14 @@ AlbumPurchaseView {
             Confetti { anchors.fill: parent; running: view.bought }
         }
         Label {
+            objectName: "albumName"
+            Layout.fillWidth: true
+            visible: view.bought
+            text: qsTranslate("Terms", view.title)
+            font.pixelSize: Theme.headingSize
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
             objectName: "patternsAmount"
             Layout.fillWidth: true
             text: qsTr("%1 pictures", "pictures").arg(view.patternsAmount)
@@ -84,9 +92,9 @@ AlbumPurchaseView {
             objectName: "okButton"
             Layout.fillWidth: true
             visible: view.bought
-            text: qsTr("OK")
+            text: qsTr("Open the album")
 
-            onClicked: view.Close()
+            onClicked: view.OpenBoughtAlbum()
         }
     }
 }

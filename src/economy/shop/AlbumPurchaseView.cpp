@@ -144,6 +144,13 @@ void AlbumPurchaseView::Close()
     Engine::Destroy(this);
 }
 
+void AlbumPurchaseView::OpenBoughtAlbum()
+{
+    if (_bought && _currentAlbum && MenuController::instance)
+        MenuController::instance->OpenAlbum(*_currentAlbum);
+    Close();
+}
+
 void AlbumPurchaseView::WaitAndClose(double seconds)
 {
     CallLater(seconds, [this] { Close(); });

@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void OnGetPatternForAds();
     /// Announces the placement that the window leaves to, and goes.
     Q_INVOKABLE void Close();
+    /// After the purchase: opens the album in the lobby and closes.
+    Q_INVOKABLE void OpenBoughtAlbum();
     /// For the shared clock's tick.
     Q_INVOKABLE void Timer();
     void WaitAndClose(double seconds);

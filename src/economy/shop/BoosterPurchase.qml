@@ -45,7 +45,8 @@ BoosterPurchaseView {
                 visible: view.buyShown
                 enabled: !view.waiting
                 artName: "coin"
-                text: qsTr("Buy for %1").arg(view.price)
+                text: view.buyAmount > 1 ? qsTr("Buy %1 for %2").arg(view.buyAmount).arg(view.price)
+                                         : qsTr("Buy for %1").arg(view.price)
 
                 onClicked: view.OnBuy()
             }
@@ -72,6 +73,7 @@ BoosterPurchaseView {
             PushButton {
                 objectName: "shopButton"
                 Layout.fillWidth: true
+                visible: view.shopShown
                 kind: PushButton.Quiet
                 iconName: "basket2-fill"
                 text: qsTr("More in the shop")

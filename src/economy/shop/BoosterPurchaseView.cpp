@@ -73,6 +73,7 @@ void BoosterPurchaseView::OnActivated()
     _doubleAdShown = false;
     _doubleAdSuccessShown = false;
     _buyShown = OutOfBoostersGameConfig::Instance().Value().CoinsOrShop;
+    _shopShown = Config().ShowBoosterShop;
     _waiting = false;
     _boosterCount = GetBoosterCount();
     ConnectWhileActive(UserManager::Events(), &UserEvents::onDetailsChanged,
@@ -86,6 +87,7 @@ void BoosterPurchaseView::OnActivated()
 int BoosterPurchaseView::GetPrice(int amount)
 {
     const GeneralConfig& config = Config();
+    _buyAmount = _boosterType == BoosterType::Bombs ? std::max(1, config.BombAmount) : 1;
     switch (_boosterType) {
     case BoosterType::Bombs:
         _boostersAmountForAds = AdOffer(config.BombAdAmount, QT_TRANSLATE_NOOP("Terms", "bomb"),

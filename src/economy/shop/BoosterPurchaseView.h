@@ -25,6 +25,10 @@ class BoosterPurchaseView : public Engine::Behaviour
     /// The balance and the buy button, or else the use button.
     Q_PROPERTY(bool buyShown MEMBER _buyShown NOTIFY changed FINAL)
     Q_PROPERTY(QString price READ Price NOTIFY changed FINAL)
+    /// How many boosters the buy button gives: bombs come in a pack.
+    Q_PROPERTY(int buyAmount MEMBER _buyAmount NOTIFY changed FINAL)
+    /// Whether the shop sells boosters, so that the way to it is worth showing.
+    Q_PROPERTY(bool shopShown MEMBER _shopShown NOTIFY changed FINAL)
     Q_PROPERTY(QString boostersAmountForAds MEMBER _boostersAmountForAds NOTIFY changed FINAL)
     Q_PROPERTY(QString doubleBoosterText MEMBER _doubleBoosterText NOTIFY changed FINAL)
     Q_PROPERTY(QString doubleBoosterTextSuccess MEMBER _doubleBoosterTextSuccess NOTIFY changed FINAL)
@@ -79,6 +83,7 @@ private:
     BoughtAction _bought;
     StitchController* _stitch = nullptr;
     int _priceAmount = 0;
+    int _buyAmount = 1;
     int _adsCount = 0;
     int _amount = 0;
 
@@ -88,6 +93,7 @@ private:
     bool _doubleAdShown = false;
     bool _doubleAdSuccessShown = false;
     bool _buyShown = false;
+    bool _shopShown = false;
     bool _waiting = false;
     QString _boostersAmountForAds;
     QString _doubleBoosterText;

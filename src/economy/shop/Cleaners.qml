@@ -5,7 +5,7 @@ import Brimlow.Game
 BoosterPurchase {
     objectName: "Cleaners"
     boosterType: BoosterType.Cleaners
-    title: qsTr("Cleaner")
+    title: qsTr("Unpick")
     artName: "cleaner"
-    message: qsTr("A cleaner unpicks every mistake at once.")
+    message: qsTr("Unpick takes out every mistake at once.")
 }

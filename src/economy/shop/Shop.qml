@@ -140,7 +140,7 @@ ShopView {
                     Repeater {
                         model: [
                             { type: BoosterType.ColorProtection, art: "shield", name: qsTr("Shields") },
-                            { type: BoosterType.Cleaners, art: "cleaner", name: qsTr("Cleaners") },
+                            { type: BoosterType.Cleaners, art: "cleaner", name: qsTr("Unpick") },
                             { type: BoosterType.Bombs, art: "bomb", name: qsTr("Bombs") }
                         ]
 

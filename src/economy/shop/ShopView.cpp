@@ -2,6 +2,7 @@
 
 #include "analytics/events/AnalyticsManager.h"
 #include "analytics/events/FirebaseAnalyticsExtension.h"
+#include "backend/config/GeneralGameConfig.h"
 #include "economy/promos/PromoManager.h"
 #include "platform/IFacebookEvents.h"
 #include "platform/Services.h"
@@ -39,8 +40,19 @@ void ShopView::OnActivated()
         _lastPlacemant = PromoManager::instance->LastPlacement();
     PromoManager::CheckPlacement(AdsLocations::Shop);
     StartAnim(true);
-    if (*boosterShopOnStart)
+}
+
+void ShopView::SetData(const CallObject& request)
+{
+    WindowView::SetData(request);
+    // Each opening says where it goes, so that one visit for boosters does not move every later shop.
+    if (request.data.toBool() && HasBoosters())
         CallLater(kBoostersDelay, [this] { ChangeScrollState(); });
+}
+
+bool ShopView::HasBoosters()
+{
+    return GeneralGameConfig::Instance().Value().ShowBoosterShop;
 }
 
 void ShopView::OnDestroyed()
@@ -92,6 +104,8 @@ void ShopView::SetCurrent(bool boosters)
 
 void ShopView::ChangeScrollState()
 {
+    if (!HasBoosters())
+        return;
     _changeState = !_changeState;
     if (_boosterToggleButton)
         _boosterToggleButton->Toggle(true);
@@ -103,7 +117,7 @@ void ShopView::ChangeScrollState()
 
 void ShopView::CheckScrollPosition()
 {
-    if (!_scrollContent || !_boostersTransform)
+    if (!_scrollContent || !_boostersTransform || !HasBoosters())
         return;
     // The Flickable keeps whole pixels of what it was told.
     const bool past = ContentY() >= Threshold() - 1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/PerRun.h"
 #include "framework/windows/WindowView.h"
 
 class ShopToggleButtonView;
@@ -22,9 +21,9 @@ class ShopView : public WindowView
     Q_PROPERTY(bool open MEMBER _open NOTIFY changed FINAL)
 
 public:
-    /// Set by whoever opens the shop: it then moves to its boosters a moment after opening.
-    inline static Engine::PerRun<bool> boosterShopOnStart;
-
+    /// A request whose data is true asks the shop to move to its boosters a moment after opening; any other
+    /// opens it at its coins.
+    void SetData(const CallObject& request) override;
     /// Scrolls so that the section begins at the top.
     void ScrollTo(QQuickItem* target);
     Q_INVOKABLE void StartAnim(bool open);
@@ -48,6 +47,8 @@ private:
     /// How far the content scrolls before the boosters are current.
     double Threshold() const;
     void SetCurrent(bool boosters);
+    /// The configuration may leave the boosters out of the shop.
+    static bool HasBoosters();
 
     ShopToggleButtonView* _boosterToggleButton = nullptr;
     ShopToggleButtonView* _coinsToggleButton = nullptr;

@@ -66,7 +66,7 @@ const std::vector<Section>& Contents()
            QT_TRANSLATE_NOOP("Help",
                              "Guards the chosen colour in this picture for good: it then stitches only its "
                              "own cells, so it can make no mistakes.")},
-          {"cleaner", "", QT_TRANSLATE_NOOP("Help", "Cleaner"),
+          {"cleaner", "", QT_TRANSLATE_NOOP("Help", "Unpick"),
            QT_TRANSLATE_NOOP("Help",
                              "Unpicks every mistake in the picture at once. It can be used while there is a "
                              "mistake on the board.")},

@@ -1,7 +1,6 @@
 #include "framework/windows/OpenPopUp.h"
 
 #include "economy/promos/PromoManager.h"
-#include "economy/shop/ShopView.h"
 #include "framework/ui/CanvasResizingForTablet.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/tutorial/TutorialPageWindow.h"
@@ -11,9 +10,11 @@
 
 namespace {
 
-void Open(PopUpType type, std::function<void()> agree = {}, std::function<void()> cancel = {})
+void Open(PopUpType type, std::function<void()> agree = {}, std::function<void()> cancel = {},
+          QVariant data = {})
 {
-    PopUpManager::ShowAlert(type, ToString(type), false, " ", 0, std::move(agree), std::move(cancel));
+    PopUpManager::ShowAlert(type, ToString(type), false, " ", 0, std::move(agree), std::move(cancel),
+                            std::move(data));
 }
 
 void DoNothing() {}
@@ -22,8 +23,9 @@ void DoNothing() {}
 
 void OpenPopUp::OpenShop(bool openBoosterShop)
 {
-    ShopView::boosterShopOnStart = openBoosterShop;
-    Open(CanvasResizingForTablet::HasTabletShape() ? PopUpType::ShopV2 : PopUpType::Shop);
+    // The section travels with the request: the shop's boosters, or its coins.
+    Open(CanvasResizingForTablet::HasTabletShape() ? PopUpType::ShopV2 : PopUpType::Shop, {}, {},
+         openBoosterShop);
 }
 
 void OpenPopUp::OpenSettings()

@@ -35,7 +35,8 @@ public:
 
     // The library: MenuController.cpp
 
-    /// The first album of the category "NEW" that is new and not owned, or null.
+    /// The first album of the category "NEW" that is new, not owned and unlocked by ads, or null: only such
+    /// an album can be offered for videos.
     static const Album* AlbumCanBeWatched();
     /// The first album on sale that is not owned, or null.
     static const Album* AlbumCanBeWatchedSale();

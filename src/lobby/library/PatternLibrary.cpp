@@ -183,7 +183,8 @@ const Album* PatternLibrary::FirstNewAlbum() const
 {
     for (const auto& [id, category] : _categoriesDictionary) {
         if (category.Name == "NEW")
-            return FirstUnownedAlbum(category, &Album::New);
+            return FirstUnownedAlbum(category,
+                                     [](const Album& album) { return album.New && album.AdsAvailable; });
     }
     return nullptr;
 }

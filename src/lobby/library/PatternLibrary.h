@@ -77,6 +77,7 @@ protected:
     const Album* FirstAlbumOf(int patternId) const;
     /// The last catalogue album that lists the pattern; never the custom album.
     const Album* CatalogueAlbumOf(int patternId) const;
+    /// The first new album of the category "NEW" that the player does not own and that ads unlock.
     const Album* FirstNewAlbum() const;
     const Album* FirstAlbumOnSale() const;
     /// Whether the album is free, or the player owns it or that pattern of it.

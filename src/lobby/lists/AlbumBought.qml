@@ -42,7 +42,8 @@ AlbumBoughtView {
         PushButton {
             objectName: "okButton"
             Layout.fillWidth: true
-            text: qsTr("Start stitching")
+            // The album's page is right beneath.
+            text: qsTr("Open the album")
 
             onClicked: frame.open = false
         }

@@ -32,8 +32,19 @@ void AlbumSummary::AdsWatched()
     if (!_currentAlbum)
         return;
     const int price = _currentAlbum->GetPriceWithOwnedPatterns(Player().patternsOwned);
-    UserManager::AdForAlbumWatched(_currentAlbum->Id, _currentAlbum->Name,
-                                   price / std::max(1, _currentAlbum->AdsAmount));
+    ReportAd(*_currentAlbum, price / std::max(1, _currentAlbum->AdsAmount));
+}
+
+void AlbumSummary::ReportAd(const Album& album, int cost)
+{
+    if (std::ranges::count(*adsReported, album.Id) == 0)
+        adsReported->push_back(album.Id);
+    UserManager::AdForAlbumWatched(album.Id, album.Name, cost);
+}
+
+bool AlbumSummary::TakeAdReport(int albumId)
+{
+    return std::erase(*adsReported, albumId) > 0;
 }
 
 void AlbumSummary::SetAlbumName(const QString& name)

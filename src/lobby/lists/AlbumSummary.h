@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "game/records/Album.h"
@@ -33,6 +34,11 @@ public:
     void UpdateAlbum(int albumId);
     /// Reports one ad watched towards the album.
     Q_INVOKABLE void AdsWatched();
+    /// Reports one ad watched towards the album, wherever it was watched, so that the album's page can say
+    /// when the last one unlocks it.
+    static void ReportAd(const Album& album, int cost);
+    /// Whether an ad was reported for the album since it was last asked, and forgets it.
+    static bool TakeAdReport(int albumId);
 
     void SetAlbumName(const QString& name);
     void SetPreviewImage(Engine::TexturePtr texture);
@@ -58,6 +64,8 @@ protected:
     std::optional<Album> _currentAlbum;
 
 private:
+    inline static Engine::PerRun<std::vector<int>> adsReported;
+
     QString _albumName;
     Engine::TexturePtr _cover;
     bool _coverHidden = false;

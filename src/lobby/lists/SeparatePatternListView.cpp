@@ -89,6 +89,9 @@ void SeparatePatternListView::OnActivated()
         if (_currentAlbum)
             UpdateAlbum(_currentAlbum->Id);
     });
+    // Connected after the lobby controller, so the page already shows the album as the answer left it.
+    ConnectWhileActive(UserManager::Events(), &UserEvents::onAlbumBought,
+                       &SeparatePatternListView::AlbumAnswered);
     emit scrollToTop();
     StartAnim(true);
 }
@@ -104,6 +107,20 @@ void SeparatePatternListView::ConfirmPurchase()
 {
     _buying = false;
     _justBuyed = true;
+    ShowUnlocked();
+}
+
+void SeparatePatternListView::AlbumAnswered(int albumId)
+{
+    if (!_currentAlbum || _currentAlbum->Id != albumId || !TakeAdReport(albumId))
+        return;
+    // The last ad unlocks the album as a purchase does; the others only move its count on.
+    if (std::ranges::count(UserManager::Info().scriptData.albumsOwned, albumId) > 0)
+        ShowUnlocked();
+}
+
+void SeparatePatternListView::ShowUnlocked()
+{
     if (!_albumConfirm)
         return;
     _albumConfirm->UpdateInfo(Cover() ? Cover()->shared_from_this() : nullptr, _currentAlbum->Name);

@@ -44,6 +44,9 @@ protected:
 
 private:
     void ConfirmPurchase();
+    /// The answer to a purchase or to an ad for an album.
+    void AlbumAnswered(int albumId);
+    void ShowUnlocked();
 
     PlacerVertical* _placer = nullptr;
     AlbumBuyConfirm* _albumConfirm = nullptr;

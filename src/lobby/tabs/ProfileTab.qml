@@ -79,7 +79,7 @@ ProfileView {
                 ProfileFigure { artName: "hoop"; value: profile.inProgress; text: qsTr("In progress") }
                 ProfileFigure { artName: "basket"; value: profile.albums; text: qsTr("Albums") }
                 ProfileFigure { artName: "shield"; value: profile.shields; text: qsTr("Shields") }
-                ProfileFigure { artName: "cleaner"; value: profile.cleaners; text: qsTr("Cleaners") }
+                ProfileFigure { artName: "cleaner"; value: profile.cleaners; text: qsTr("Unpick") }
                 ProfileFigure { artName: "bomb"; value: profile.bombs; text: qsTr("Bombs") }
             }
             ProfileLink {

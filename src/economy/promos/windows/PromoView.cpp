@@ -8,6 +8,7 @@
 #include "framework/windows/PopUpManager.h"
 #include "game/builder/PatternTexture.h"
 #include "lobby/library/MenuController.h"
+#include "lobby/lists/AlbumSummary.h"
 #include "lobby/share/ShareRequest.h"
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
@@ -62,17 +63,31 @@ void PromoView::SetInfo()
     }
     const Album& album = *_currentAlbum;
     _title = album.Name;
+    _adsAvailable = album.AdsAvailable;
+    ShowFirstPattern();
+    Timer();
+    UpdateAlbum();
+}
+
+int PromoView::PriceNow() const
+{
+    const Album& album = *_currentAlbum;
+    return album.DiscountAvailable()
+               ? album.NewPrice
+               : album.GetPriceWithOwnedPatterns(UserManager::Info().scriptData.patternsOwned);
+}
+
+void PromoView::SetPrice()
+{
+    const Album& album = *_currentAlbum;
     _discount = album.DiscountAvailable();
-    _price = _discount ? album.NewPrice : album.Price;
+    // What the buy button shows is what a press takes.
+    _price = PriceNow();
     if (_discount) {
         _oldPrice = album.Price;
         _discountPercentText =
             Format("-{0}%", qint64{album.Price - album.NewPrice} * 100 / std::max(1, album.Price));
     }
-    _adsAvailable = album.AdsAvailable;
-    ShowFirstPattern();
-    Timer();
-    UpdateAlbum();
 }
 
 void PromoView::ShowFirstPattern()
@@ -94,6 +109,8 @@ void PromoView::UpdateAlbum()
     if (!_currentAlbum)
         return;
     _owned = std::ranges::count(UserManager::Info().scriptData.albumsOwned, _currentAlbum->Id) > 0;
+    // A pattern unlocked on its own lowers the album's price.
+    SetPrice();
     if (_currentAlbum->AdsAvailable)
         _adAmountText = Format("{0}/{1}", AdsWatched(*_currentAlbum), AdsNeeded(*_currentAlbum));
     emit changed();
@@ -116,10 +133,18 @@ void PromoView::Timer()
 
 void PromoView::TimeForAvailable()
 {
+    // A discount without an end has no countdown, and never ends.
+    if (!_currentAlbum->HasEndDiscount) {
+        _timerText.clear();
+        emit changed();
+        return;
+    }
     const qint64 remaining = _currentAlbum->discountEndTime - Engine::Time::UtcNow().toSecsSinceEpoch();
     if (remaining < 0) {
         _timerText = QCoreApplication::translate("Terms", "THIS ALBUM is now available in the store!");
         _timerColor = kSaleEndedColor;
+        if (_discount)
+            SetPrice();
     } else {
         _timerText = QCoreApplication::translate("Terms", "Time left ") + CountdownText(remaining);
         _timerColor = Qt::red;
@@ -131,11 +156,7 @@ void PromoView::OnBuy()
 {
     if (!_currentAlbum)
         return;
-    const UserInfo& player = UserManager::Info();
-    const int price = _currentAlbum->DiscountAvailable()
-                          ? _currentAlbum->NewPrice
-                          : _currentAlbum->GetPriceWithOwnedPatterns(player.scriptData.patternsOwned);
-    if (player.currencies.Coins < price) {
+    if (UserManager::Info().currencies.Coins < PriceNow()) {
         PopUpManager::ShowAlert(PopUpType::Shop, "buy album", true, " ");
         PopUpManager::Close();
         OpenAlbumInLobby();
@@ -150,7 +171,7 @@ void PromoView::WatchAd()
     if (!_currentAlbum || !IsOfType(PromoTypes::AlbumByAdd))
         return;
     const Album& album = *_currentAlbum;
-    UserManager::AdForAlbumWatched(album.Id, album.Name, album.Price / AdsNeeded(album));
+    Tessaly::Stitch::UI::AlbumSummary::ReportAd(album, album.Price / AdsNeeded(album));
     Confirm();
     OpenAlbumInLobby();
 }

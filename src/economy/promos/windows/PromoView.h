@@ -58,6 +58,9 @@ protected:
 
 private:
     void ShowFirstPattern();
+    /// The discount's price while it lasts, else the price less the patterns that are already the player's.
+    int PriceNow() const;
+    void SetPrice();
     void OpenAlbumInLobby() const;
 
     // Set only for the two types that offer an album.
