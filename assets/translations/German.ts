@@ -1339,6 +1339,33 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>The game cannot start</source>
+        <translation>Das Spiel kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder cannot be made.</source>
+        <translation>Das Spiel speichert seine Dateien in %1, und dieser Ordner lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder belongs to another user.</source>
+        <translation>Das Spiel speichert seine Dateien in %1, und dieser Ordner gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder cannot be changed: it may be on a disk that is read-only.</source>
+        <translation>Das Spiel speichert seine Dateien in %1, und dieser Ordner lässt sich nicht ändern: Er liegt vielleicht auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own server, which keeps the account in %1, cannot start.</source>
+        <translation>Der eigene Server des Spiels, der das Konto in %1 speichert, kann nicht starten.</translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <source>Support</source>
@@ -1754,6 +1781,14 @@
     <message>
         <source>This pattern cannot be opened: its picture is lost.</source>
         <translation>Dieses Muster lässt sich nicht öffnen: Sein Bild ist verloren.</translation>
+    </message>
+    <message>
+        <source>The records of your account were damaged, and no good copy of them had been kept, so a new account has begun.</source>
+        <translation>Die Daten deines Kontos waren beschädigt, und es gab keine intakte Kopie davon, daher beginnt ein neues Konto.</translation>
+    </message>
+    <message>
+        <source>The records of your account were damaged, so they were put back as they were on %1 at %2: the coins, boosters and pictures that you had then are yours again.</source>
+        <translation>Die Daten deines Kontos waren beschädigt, daher wurden sie so wiederhergestellt, wie sie am %1 um %2 waren: Die Münzen, Helfer und Bilder, die du damals hattest, gehören wieder dir.</translation>
     </message>
 </context>
 <context>
