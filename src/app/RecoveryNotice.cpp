@@ -4,6 +4,7 @@
 #include "framework/windows/PopUpManager.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 namespace {
@@ -23,14 +24,17 @@ QLocale LocaleOfTheGame()
 QString Text(const Server::Recovery& recovery)
 {
     if (recovery.outcome == Server::Recovery::Outcome::Begun)
-        return QCoreApplication::translate("Terms", "The records of your account were damaged, and no good copy of "
-                                                    "them had been kept, so a new account has begun.");
+        return QCoreApplication::translate("Terms",
+                                           "The records of your account were damaged, and no good copy of "
+                                           "them had been kept, so a new account has begun.");
     const QLocale locale = LocaleOfTheGame();
     const QDateTime kept = QDateTime::fromSecsSinceEpoch(recovery.copyTime).toLocalTime();
-    return QCoreApplication::translate("Terms", "The records of your account were damaged, so they were put back "
-                                                "as they were on %1 at %2: the coins, boosters and pictures that "
-                                                "you had then are yours again.")
-        .arg(locale.toString(kept.date(), QLocale::LongFormat), locale.toString(kept.time(), QLocale::ShortFormat));
+    return QCoreApplication::translate("Terms",
+                                       "The records of your account were damaged, so they were put back "
+                                       "as they were on %1 at %2: the coins, boosters and pictures that "
+                                       "you had then are yours again.")
+        .arg(locale.toString(kept.date(), QLocale::LongFormat),
+             locale.toString(kept.time(), QLocale::ShortFormat));
 }
 
 } // namespace

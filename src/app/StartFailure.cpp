@@ -6,8 +6,12 @@
 #include "framework/settings/Localization.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickView>
 
 #include <unistd.h>
@@ -21,9 +25,9 @@ QString Language(const QString& folder)
 {
     const std::optional<Engine::Json> preferences =
         Engine::Json::Parse(Engine::Files::Read(folder + "/preferences.json").value_or(""));
-    const std::optional<QString> chosen =
-        preferences ? (*preferences)["language"].ToString() : std::nullopt;
-    return Localization::FindLanguage(chosen.value_or(QLocale::languageToString(QLocale::system().language())));
+    const std::optional<QString> chosen = preferences ? (*preferences)["language"].ToString() : std::nullopt;
+    return Localization::FindLanguage(
+        chosen.value_or(QLocale::languageToString(QLocale::system().language())));
 }
 
 } // namespace
@@ -31,7 +35,8 @@ QString Language(const QString& folder)
 const char* StartFailure::DataFolderProblem(const QString& folder)
 {
     if (!QDir().mkpath(folder))
-        return QT_TRANSLATE_NOOP("StartFailure", "The game keeps its files in %1, and that folder cannot be made.");
+        return QT_TRANSLATE_NOOP("StartFailure",
+                                 "The game keeps its files in %1, and that folder cannot be made.");
     // The folder holds the player's credentials, so it is theirs alone.
     if (QFileInfo(folder).ownerId() != geteuid())
         return QT_TRANSLATE_NOOP("StartFailure",
@@ -44,7 +49,8 @@ const char* StartFailure::DataFolderProblem(const QString& folder)
 
 const char* StartFailure::BackendProblem()
 {
-    return QT_TRANSLATE_NOOP("StartFailure", "The game's own server, which keeps the account in %1, cannot start.");
+    return QT_TRANSLATE_NOOP("StartFailure",
+                             "The game's own server, which keeps the account in %1, cannot start.");
 }
 
 StartFailure::StartFailure(const QString& dataFolder, const Message& message, QSize size)
@@ -59,10 +65,9 @@ StartFailure::StartFailure(const QString& dataFolder, const Message& message, QS
     _view->engine()->addImportPath("qrc:/qt/qml");
     _view->setTitle(Engine::App::ProductName());
     _view->setResizeMode(QQuickView::SizeRootObjectToView);
-    _view->setInitialProperties(
-        {{"reason", QCoreApplication::translate("StartFailure", message.reason)
-                        .arg(QDir::toNativeSeparators(message.folder))},
-         {"detail", message.detail}});
+    _view->setInitialProperties({{"reason", QCoreApplication::translate("StartFailure", message.reason)
+                                                .arg(QDir::toNativeSeparators(message.folder))},
+                                 {"detail", message.detail}});
     _view->setSource(QUrl("qrc:/qt/qml/Brimlow/App/StartFailure.qml"));
     if (QObject* root = _view->rootObject())
         QObject::connect(root, SIGNAL(quitClicked()), _view.get(), SLOT(close()));

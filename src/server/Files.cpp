@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace Server {
 
@@ -38,7 +38,8 @@ std::vector<std::pair<int, fs::path>> DamagedCopies(const fs::path& path)
         int number = 0;
         if (!rest.empty()) {
             const auto [end, failed] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), number);
-            if (rest.front() != '-' || failed != std::errc() || end != rest.data() + rest.size() || number <= 0)
+            if (rest.front() != '-' || failed != std::errc() || end != rest.data() + rest.size() ||
+                number <= 0)
                 continue;
         }
         copies.emplace_back(number, entry.path());

@@ -1,4 +1,5 @@
 #include "app/StartFailure.h"
+
 #include "engine/core/Files.h"
 #include "support/BuildPaths.h"
 #include "support/FolderSnapshot.h"

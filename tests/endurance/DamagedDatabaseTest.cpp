@@ -59,9 +59,9 @@ protected:
     void LaunchToLobby()
     {
         Launch();
-        ASSERT_TRUE(AdvanceUntil(
-            [] { return GLOBAL::instance && GLOBAL::instance->CurrentStage() == LaunchStages::Done; }))
-            << console.Lines().join('\n').toStdString();
+        ASSERT_TRUE(AdvanceUntil([] {
+            return GLOBAL::instance && GLOBAL::instance->CurrentStage() == LaunchStages::Done;
+        })) << console.Lines().join('\n').toStdString();
         ASSERT_TRUE(AdvanceUntil([this] { return !Find("SplashScreen"); }));
     }
 
@@ -142,8 +142,8 @@ TEST_P(DamagedDatabaseFile, GoesOnFromTheCopyKeptAtQuit)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedDatabaseFile,
-                         testing::Values(Damage::CutShort, Damage::ZeroedPages, Damage::Garbage, Damage::Empty,
-                                         Damage::OneByte),
+                         testing::Values(Damage::CutShort, Damage::ZeroedPages, Damage::Garbage,
+                                         Damage::Empty, Damage::OneByte),
                          NameOf);
 
 /// A damaged newest copy leaves the one before, from the end of the launch; with no good copy at all, a new

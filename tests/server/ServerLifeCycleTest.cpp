@@ -19,8 +19,8 @@ public:
     explicit ServerProcess(const std::filesystem::path& dataDir)
     {
         // The shell tells its process id and then becomes the server, whose messages come before the address.
-        const std::string command = "echo $$; exec '" + BinFolder().string() + "/brimlow-server' --data-dir '" +
-                                    dataDir.string() + "' 2>&1";
+        const std::string command = "echo $$; exec '" + BinFolder().string() +
+                                    "/brimlow-server' --data-dir '" + dataDir.string() + "' 2>&1";
         _output = popen(command.c_str(), "r");
         if (!_output || std::fscanf(_output, "%d\n", &_id) != 1)
             throw std::runtime_error("brimlow-server did not start");
@@ -187,7 +187,8 @@ TEST(ServerProgram, GoesOnFromItsCopyOfADamagedDatabase)
     damage("backend.sqlite");
     {
         ServerProcess second(folder / "data");
-        EXPECT_THAT(second.Told(), testing::HasSubstr("set aside as " + (folder / "data/backend.sqlite.damaged-1").string()));
+        EXPECT_THAT(second.Told(), testing::HasSubstr("set aside as " +
+                                                      (folder / "data/backend.sqlite.damaged-1").string()));
         EXPECT_THAT(second.Told(), testing::HasSubstr("took its place"));
         Client client{second.Port()};
         EXPECT_EQ(client.LogIn("device")["/newPlayer"], false);
