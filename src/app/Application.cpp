@@ -17,14 +17,14 @@
 namespace {
 
 const char* const kShell = "Shell";
+constexpr int kLongestFirstFrameMs = 1000;
+constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
 
 void KeepCopy(Server::LocalBackend& backend)
 {
     if (const std::optional<std::string> failure = backend.KeepCopy())
         Engine::Console::Warning(QString::fromStdString(*failure));
 }
-constexpr int kLongestFirstFrameMs = 1000;
-constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
 
 } // namespace
 

@@ -5,8 +5,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -161,6 +164,9 @@ Recovery Safekeeping::Prepare() const
     if (!exists && copies.empty())
         return recovery;
     if (exists) {
+        // A file that may not be read is not damaged, and may well be newer than any copy.
+        if (!fs::is_directory(_file, error) && !std::ifstream(_file))
+            throw std::runtime_error(_file.string() + " cannot be read: " + std::strerror(errno));
         const std::optional<std::string> problem = Problem(_file);
         if (!problem)
             return recovery;
