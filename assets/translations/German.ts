@@ -1351,6 +1351,33 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>The game cannot start</source>
+        <translation>Das Spiel kann nicht starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder cannot be made.</source>
+        <translation>Das Spiel speichert seine Dateien in %1, und dieser Ordner lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder belongs to another user.</source>
+        <translation>Das Spiel speichert seine Dateien in %1, und dieser Ordner gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder cannot be changed: it may be on a disk that is read-only.</source>
+        <translation>Das Spiel speichert seine Dateien in %1, und dieser Ordner lässt sich nicht ändern: Er liegt vielleicht auf einem schreibgeschützten Datenträger.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own server, which keeps the account in %1, cannot start.</source>
+        <translation>Der eigene Server des Spiels, der das Konto in %1 speichert, kann nicht starten.</translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <source>Support</source>
@@ -1782,6 +1809,14 @@
     <message>
         <source>+{0} Unpicks</source>
         <translation>+{0} Auftrenner</translation>
+    </message>
+    <message>
+        <source>The records of your account were damaged, and no good copy of them had been kept, so a new account has begun.</source>
+        <translation>Die Daten deines Kontos waren beschädigt, und es gab keine intakte Kopie davon, daher beginnt ein neues Konto.</translation>
+    </message>
+    <message>
+        <source>The records of your account were damaged, so they were put back as they were on %1 at %2: the coins, boosters and pictures that you had then are yours again.</source>
+        <translation>Die Daten deines Kontos waren beschädigt, daher wurden sie so wiederhergestellt, wie sie am %1 um %2 waren: Die Münzen, Helfer und Bilder, die du damals hattest, gehören wieder dir.</translation>
     </message>
 </context>
 <context>

@@ -1351,6 +1351,33 @@
     </message>
 </context>
 <context>
+    <name>StartFailure</name>
+    <message>
+        <source>The game cannot start</source>
+        <translation>El juego no puede empezar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder cannot be made.</source>
+        <translation>El juego guarda sus archivos en %1, y esa carpeta no se puede crear.</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder belongs to another user.</source>
+        <translation>El juego guarda sus archivos en %1, y esa carpeta pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>The game keeps its files in %1, and that folder cannot be changed: it may be on a disk that is read-only.</source>
+        <translation>El juego guarda sus archivos en %1, y esa carpeta no se puede modificar: puede que esté en un disco de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own server, which keeps the account in %1, cannot start.</source>
+        <translation>El servidor propio del juego, que guarda la cuenta en %1, no puede arrancar.</translation>
+    </message>
+</context>
+<context>
     <name>Support</name>
     <message>
         <source>Support</source>
@@ -1782,6 +1809,14 @@
     <message>
         <source>+{0} Unpicks</source>
         <translation>+{0} descosedores</translation>
+    </message>
+    <message>
+        <source>The records of your account were damaged, and no good copy of them had been kept, so a new account has begun.</source>
+        <translation>Los datos de tu cuenta estaban dañados y no se había guardado ninguna copia en buen estado, así que ha empezado una cuenta nueva.</translation>
+    </message>
+    <message>
+        <source>The records of your account were damaged, so they were put back as they were on %1 at %2: the coins, boosters and pictures that you had then are yours again.</source>
+        <translation>Los datos de tu cuenta estaban dañados, así que se han devuelto a como estaban el %1 a las %2: las monedas, las ayudas y las imágenes que tenías entonces vuelven a ser tuyos.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,9 @@
 #include "app/DesktopServices.h"
 #include "app/EmbeddedBackend.h"
 #include "app/Options.h"
+#include "app/RecoveryNotice.h"
+#include "backend/boot/GLOBAL.h"
+#include "engine/core/Console.h"
 #include "engine/scene/Scenes.h"
 
 #include <QIcon>
@@ -17,6 +20,12 @@ const char* const kShell = "Shell";
 constexpr int kLongestFirstFrameMs = 1000;
 constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
 
+void KeepCopy(Server::LocalBackend& backend)
+{
+    if (const std::optional<std::string> failure = backend.KeepCopy())
+        Engine::Console::Warning(QString::fromStdString(*failure));
+}
+
 } // namespace
 
 Application::Application(const Options& options) : _stage(options.dataFolder, options.screenSize, kShell)
@@ -24,6 +33,8 @@ Application::Application(const Options& options) : _stage(options.dataFolder, op
     Options resolved = options;
     if (options.backend.isEmpty()) {
         _backend.emplace(EmbeddedBackendOptions(options.dataFolder + "/server"));
+        if (const std::string recovery = _backend->FoundAtStart().Describe(); !recovery.empty())
+            Engine::Console::Warning(QString::fromStdString(recovery));
         resolved.backend = QString::fromStdString(_backend->Url());
     }
     ProvideDesktopServices(resolved);
@@ -50,4 +61,16 @@ void Application::Launch()
 {
     Engine::Scenes::Instance().SetSceneNames({"MenuScene"});
     Engine::Template::Find(kShell).Instantiate(_stage.PersistentLayer());
+    if (!_backend)
+        return;
+    TellOfRecovery(_backend->FoundAtStart());
+    // Once the launch is done the player waits for nothing, and the account is as the launch left it.
+    if (GLOBAL* global = GLOBAL::instance)
+        QObject::connect(global, &GLOBAL::Launched, global, [this] { KeepCopy(*_backend); });
+}
+
+Application::CopyAtQuit::~CopyAtQuit()
+{
+    if (backend)
+        KeepCopy(*backend);
 }

@@ -2,9 +2,9 @@
 #include "app/HeapArenas.h"
 #include "app/Options.h"
 #include "app/QuitSignals.h"
+#include "app/StartFailure.h"
 #include "engine/time/FrameLoop.h"
 
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -23,11 +23,12 @@ bool HasDisplay()
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
-/// The folder holds the player's credentials, so it is theirs alone.
-bool MakePrivateFolder(const QString& path)
+/// Says on the terminal and in a window of its own why the game cannot start, until the player quits.
+int Fail(const Options& options, const StartFailure::Message& message)
 {
-    return QDir().mkpath(path) &&
-           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString line = QString(message.reason).arg(message.folder);
+    Leave({"brimlow: " + line + (message.detail.isEmpty() ? "" : " " + message.detail), 1});
+    return StartFailure(options.dataFolder, message, options.screenSize).Run();
 }
 
 } // namespace
@@ -42,16 +43,18 @@ int main(int argc, char* argv[])
 
     if (!HasDisplay())
         return Leave({"brimlow: There is no display to open the window on (DISPLAY is not set).", 1});
-    if (!MakePrivateFolder(options.dataFolder))
-        return Leave({"brimlow: Cannot use the data folder " + options.dataFolder + ".", 1});
 
     const QGuiApplication qt(argc, argv);
     QuitOnSignals();
+    if (const char* problem = StartFailure::DataFolderProblem(options.dataFolder))
+        return Fail(options, {.reason = problem, .folder = options.dataFolder});
     std::optional<Application> application;
     try {
         application.emplace(options);
     } catch (const std::runtime_error& error) {
-        return Leave({QString("brimlow: The backend cannot start. ") + error.what(), 1});
+        return Fail(options, {.reason = StartFailure::BackendProblem(),
+                              .folder = options.dataFolder + "/server",
+                              .detail = QString::fromStdString(error.what())});
     }
     application->LaunchOnceShown();
     Engine::FrameLoop::Instance().Start();

@@ -16,4 +16,8 @@ void MakePrivateFolder(const std::filesystem::path& folder);
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
+// Moves a damaged file out of the way under a number of its own beside it ("NAME.damaged-N"), keeping the
+// five newest such copies, and returns where it went. Throws std::runtime_error when it cannot be moved.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
 } // namespace Server

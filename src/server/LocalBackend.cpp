@@ -32,6 +32,16 @@ LocalBackend::LocalBackend(const Options& options) : _parts(std::make_unique<Par
 
 LocalBackend::~LocalBackend() = default;
 
+const Recovery& LocalBackend::FoundAtStart() const
+{
+    return _parts->api.FoundAtStart();
+}
+
+std::optional<std::string> LocalBackend::KeepCopy()
+{
+    return _parts->api.KeepCopy();
+}
+
 int LocalBackend::Port() const
 {
     return _parts->http.Port();

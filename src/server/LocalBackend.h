@@ -1,10 +1,13 @@
 // The game's backend, answering HTTP on the loopback interface for as long as the object lives.
 #pragma once
 
+#include "server/store/Recovery.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Server {
@@ -25,10 +28,17 @@ public:
     };
 
     // Answers requests once it returns. Throws std::runtime_error, with a message for the user, when the
-    // port is taken or a folder cannot be used.
+    // port is taken or a folder cannot be used. A damaged database is set aside and replaced by the newest
+    // good copy, or by a new database when no copy is good.
     explicit LocalBackend(const Options& options);
     // Finishes the requests under way and drops idle connections.
     ~LocalBackend();
+
+    // What became of the database at the start.
+    const Recovery& FoundAtStart() const;
+    // Keeps a good copy of the database as it is now, beside it, for a later start to go on from should the
+    // database be damaged. Answers with what went wrong; the copies kept before stay.
+    std::optional<std::string> KeepCopy();
 
     int Port() const;
     // "http://127.0.0.1:PORT"

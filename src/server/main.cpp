@@ -64,6 +64,12 @@ Server::LocalBackend::Options ParseOptions(std::span<char*> arguments)
     return options;
 }
 
+void KeepCopy(Server::LocalBackend& backend)
+{
+    if (const std::optional<std::string> failure = backend.KeepCopy())
+        std::cerr << "brimlow-server: " << *failure << std::endl;
+}
+
 void ServeUntilSignalled(const Server::LocalBackend::Options& options)
 {
     // Blocked before any thread starts, so that only sigwait receives them.
@@ -73,10 +79,15 @@ void ServeUntilSignalled(const Server::LocalBackend::Options& options)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const Server::LocalBackend backend(options);
+    Server::LocalBackend backend(options);
+    if (const std::string recovery = backend.FoundAtStart().Describe(); !recovery.empty())
+        std::cerr << "brimlow-server: " << recovery << std::endl;
+    // A good copy as the server starts and another as it stops, to go on from should the database be damaged.
+    KeepCopy(backend);
     std::cout << "Listening on " << backend.Url() << std::endl;
     int received = 0;
     sigwait(&signals, &received);
+    KeepCopy(backend);
 }
 
 } // namespace

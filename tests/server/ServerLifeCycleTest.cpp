@@ -1,6 +1,7 @@
 #include "BackendFixture.h"
 #include "support/BuildPaths.h"
 
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -17,12 +18,19 @@ class ServerProcess
 public:
     explicit ServerProcess(const std::filesystem::path& dataDir)
     {
-        // The shell tells its process id and then becomes the server.
+        // The shell tells its process id and then becomes the server, whose messages come before the address.
         const std::string command = "echo $$; exec '" + BinFolder().string() +
-                                    "/brimlow-server' --data-dir '" + dataDir.string() + "'";
+                                    "/brimlow-server' --data-dir '" + dataDir.string() + "' 2>&1";
         _output = popen(command.c_str(), "r");
-        if (!_output || std::fscanf(_output, "%d Listening on http://127.0.0.1:%d", &_id, &_port) != 2)
+        if (!_output || std::fscanf(_output, "%d\n", &_id) != 1)
             throw std::runtime_error("brimlow-server did not start");
+        std::array<char, 4096> line{};
+        while (std::fgets(line.data(), line.size(), _output)) {
+            if (std::sscanf(line.data(), "Listening on http://127.0.0.1:%d", &_port) == 1)
+                return;
+            _told += line.data();
+        }
+        throw std::runtime_error("brimlow-server did not start: " + _told);
     }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -33,6 +41,8 @@ public:
     }
 
     int Port() const { return _port; }
+    // What it said before it listened.
+    const std::string& Told() const { return _told; }
 
     // Returns the wait status.
     int End(int signal)
@@ -45,6 +55,7 @@ private:
     std::FILE* _output = nullptr;
     pid_t _id = 0;
     int _port = 0;
+    std::string _told;
 };
 
 std::string StartError(const LocalBackend::Options& options)
@@ -154,6 +165,42 @@ TEST(ServerProgram, BeingKilledLosesNoAnsweredChange)
     EXPECT_GE(earned, answered);
     EXPECT_LE(earned, answered + 1);
     EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+// On its own, the server goes on from the copy that it kept as it stopped, says so, and begins anew only
+// when no copy is good.
+TEST(ServerProgram, GoesOnFromItsCopyOfADamagedDatabase)
+{
+    const TemporaryFolder folder;
+    const auto damage = [&](const std::string& name) {
+        std::filesystem::resize_file(folder / ("data/" + name), 1000);
+    };
+    int coins = 0;
+    {
+        ServerProcess first(folder / "data");
+        Client client{first.Port()};
+        client.LogIn("device");
+        client.Spend("Coins", -500);
+        coins = client.Balance("Coins");
+        EXPECT_EQ(first.End(SIGTERM), 0);
+    }
+    damage("backend.sqlite");
+    {
+        ServerProcess second(folder / "data");
+        EXPECT_THAT(second.Told(), testing::HasSubstr("set aside as " +
+                                                      (folder / "data/backend.sqlite.damaged-1").string()));
+        EXPECT_THAT(second.Told(), testing::HasSubstr("took its place"));
+        Client client{second.Port()};
+        EXPECT_EQ(client.LogIn("device")["/newPlayer"], false);
+        EXPECT_EQ(client.Balance("Coins"), coins);
+        EXPECT_EQ(second.End(SIGTERM), 0);
+    }
+    for (const std::string name : {"backend.sqlite", "backend.sqlite.copy-1", "backend.sqlite.copy-2"})
+        damage(name);
+    ServerProcess third(folder / "data");
+    EXPECT_THAT(third.Told(), testing::HasSubstr("no good copy"));
+    Client client{third.Port()};
+    EXPECT_EQ(client.LogIn("device")["/newPlayer"], true);
 }
 
 } // namespace

@@ -75,6 +75,8 @@ signals:
     void changed();
     /// Raised once a launch has sent its segments.
     void SecondWave();
+    /// Raised when a launch is done.
+    void Launched();
     void OnLoading(bool isLoading);
 
 protected:

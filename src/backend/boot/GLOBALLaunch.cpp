@@ -154,6 +154,7 @@ Routine GLOBAL::Launch()
         co_await UpdateModule(module, kExtraUpdateSeconds);
     _currentStage = LaunchStages::Done;
     EndStep();
+    emit Launched();
 }
 
 Routine GLOBAL::InitGeneralModules()

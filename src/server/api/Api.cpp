@@ -98,6 +98,12 @@ Response Api::Answer(const Request& request)
     }
 }
 
+std::optional<std::string> Api::KeepCopy()
+{
+    const std::scoped_lock lock(_mutex);
+    return _store.KeepCopy(_clock());
+}
+
 Response Api::Run(const Route& route, const Request& request)
 {
     const std::scoped_lock lock(_mutex);

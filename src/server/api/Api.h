@@ -17,6 +17,10 @@ public:
     // May be called from any thread; requests take turns. Every failure becomes an error response.
     Response Answer(const Request& request);
 
+    const Recovery& FoundAtStart() const { return _store.FoundAtStart(); }
+    // Waits for the request under way; answers with what went wrong.
+    std::optional<std::string> KeepCopy();
+
 private:
     Response Run(const Route& route, const Request& request);
 

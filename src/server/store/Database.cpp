@@ -63,6 +63,21 @@ void Database::RunScript(const char* sql)
     Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
+void Database::BackUpTo(const std::filesystem::path& copy)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(copy.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> target(opened, sqlite3_close);
+    if (result != SQLITE_OK)
+        throw std::runtime_error(copy.string() + ": " + sqlite3_errmsg(target.get()));
+    sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", _connection.get(), "main");
+    if (!backup)
+        throw std::runtime_error(copy.string() + ": " + sqlite3_errmsg(target.get()));
+    sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK)
+        throw std::runtime_error(copy.string() + ": " + sqlite3_errmsg(target.get()));
+}
+
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Parameter> parameters)
 {
     sqlite3_stmt* prepared = nullptr;

@@ -39,6 +39,8 @@ public:
     explicit Database(const std::filesystem::path& file);
 
     void RunScript(const char* sql);
+    // Writes a whole copy of the database, as one consistent moment of it, to a new file.
+    void BackUpTo(const std::filesystem::path& copy);
     // Runs one statement and returns its rows, each column as text.
     std::vector<Row> Run(const char* sql, std::initializer_list<Parameter> parameters = {});
 

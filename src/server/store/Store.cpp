@@ -52,7 +52,9 @@ std::optional<std::string> FirstValue(const std::vector<Database::Row>& rows)
 
 } // namespace
 
-Store::Store(const std::filesystem::path& dataDir) : _database(DatabaseFile(dataDir))
+Store::Store(const std::filesystem::path& dataDir)
+    : _safekeeping(DatabaseFile(dataDir), kSchema), _recovery(_safekeeping.Prepare()),
+      _database(DatabaseFile(dataDir))
 {
     _database.RunScript(kSchema);
 }

@@ -3,6 +3,7 @@
 
 #include "server/rules/Player.h"
 #include "server/store/Database.h"
+#include "server/store/Safekeeping.h"
 
 #include <optional>
 
@@ -22,7 +23,12 @@ struct Message
 class Store
 {
 public:
+    // Checks the database first, and puts the newest good copy in place of a damaged one.
     explicit Store(const std::filesystem::path& dataDir);
+
+    const Recovery& FoundAtStart() const { return _recovery; }
+    // Keeps a good copy of the database as it is now; answers with what went wrong.
+    std::optional<std::string> KeepCopy(std::int64_t now) { return _safekeeping.KeepCopy(_database, now); }
 
     Database::Transaction Begin() { return Database::Transaction(_database); }
 
@@ -65,6 +71,8 @@ public:
     std::int64_t PatternDataBytes(const std::string& playerId, int exceptPatternId);
 
 private:
+    Safekeeping _safekeeping;
+    Recovery _recovery;
     Database _database;
 };
 
