@@ -299,7 +299,7 @@ TEST_F(LaunchTest, AnAwaitedOrMissingConfigurationIsReportedOnceHoweverOftenItIs
         return std::array{console.Count("will be loaded later"),
                           console.Count("GeneralGameConfig value returned null")};
     };
-    const auto [waits, nulls] = reports();
+    const int waits = reports()[0];
 
     GSServer::instance->UpdateData();
     for (int read = 0; read < 20; ++read) {
@@ -308,7 +308,8 @@ TEST_F(LaunchTest, AnAwaitedOrMissingConfigurationIsReportedOnceHoweverOftenItIs
         if (read % 5 == 4)
             Step();
     }
-    EXPECT_THAT(reports(), ElementsAre(waits + 1, nulls + 1));
+    // Awaited, it is no fault, neither at the launch nor after the reload.
+    EXPECT_THAT(reports(), ElementsAre(waits + 1, 0));
     EXPECT_EQ(console.Count("not ContainsKey Absent"), 1);
     EXPECT_EQ(console.Count("Absent value returned null"), 1);
 }

@@ -70,6 +70,7 @@ public:
                                         Action onResponse);
 
     bool IsLoadingConfigs() const { return _configs.IsLoading(); }
+    bool IsLoadingConfig(const QString& propertySetName) const { return _configs.Awaits(propertySetName); }
 
     /// A whole set, past the cache.
     template <class T>

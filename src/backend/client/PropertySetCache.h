@@ -18,6 +18,8 @@ public:
     /// Null while the set is not there; the first `onLoaded` given for the property is called when it is.
     Engine::Json Get(const QString& setName, const QString& propertyName, std::function<void()> onLoaded);
     bool IsLoading() const;
+    /// The set has been asked for and is not there yet.
+    bool Awaits(const QString& setName) const;
     /// Also forgets who is waiting.
     void Clear();
 
