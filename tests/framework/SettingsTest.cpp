@@ -205,6 +205,39 @@ TEST_F(SettingsTest, TheStyleSwitchReloadsTheLobbyInTheOtherLookAndBack)
     EXPECT_EQ(switchStyle(), linen);
 }
 
+TEST_F(SettingsTest, TheChosenStyleIsKeptForTheNextLaunchFromItsFirstFrame)
+{
+    const auto isGingham = [](QColor color) { return color.red() < color.blue(); };
+    const auto relaunch = [this] {
+        Open();
+        std::array looks{Engine::Stage::Instance().Window()->color(), QColor()};
+        Launch();
+        Step();
+        EXPECT_TRUE(Find("SplashScreen"));
+        looks[1] = Screenshot().pixelColor(2, 2);
+        EXPECT_TRUE(WaitForStage(LaunchStages::Done));
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("SplashScreen"); }));
+        return looks;
+    };
+
+    Press("settingsButton");
+    Press("styleToggle");
+    Advance(1);
+    const auto [window, splash] = relaunch();
+    EXPECT_TRUE(isGingham(window));
+    EXPECT_TRUE(isGingham(splash));
+    EXPECT_TRUE(isGingham(Screenshot().pixelColor(2, 2)));
+    Press("settingsButton");
+    EXPECT_TRUE(Find("styleToggle")->property("on").toBool());
+
+    Press("styleToggle");
+    Advance(1);
+    const auto [linenWindow, linenSplash] = relaunch();
+    EXPECT_FALSE(isGingham(linenWindow));
+    EXPECT_FALSE(isGingham(linenSplash));
+    EXPECT_FALSE(isGingham(Screenshot().pixelColor(2, 2)));
+}
+
 TEST_F(SettingsTest, TheLanguageChangesAtOnceAndIsKeptForTheNextLaunch)
 {
     const auto openLanguages = [this] {
