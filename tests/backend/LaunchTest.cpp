@@ -106,6 +106,19 @@ TEST_F(LaunchTest, TheBuiltInBackendKnowsThePlayerAndTheWalletAtTheSecondLaunch)
     }
 }
 
+TEST_F(LaunchTest, TheSplashFadesWithItsBarAsFullAsItsPercentage)
+{
+    Open();
+    Launch();
+    const Engine::Ref<SplashScreen> splash = Find<SplashScreen>("SplashScreen");
+    ASSERT_TRUE(AdvanceUntil([&] { return splash && splash->state() == "Inited"; }));
+    for (int frame = 0; frame < 3 && splash && splash->isVisible(); ++frame) {
+        EXPECT_EQ(TextOf("SplashScreen/progressBarText"), "Loading 100%");
+        EXPECT_DOUBLE_EQ(Find("SplashScreen/progressBar")->property("value").toDouble(), 1) << frame;
+        Step();
+    }
+}
+
 TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWasAndTheWalletAtZero)
 {
     LaunchAs(Player::Returning);
