@@ -1755,6 +1755,10 @@
         <source>This pattern cannot be opened: its picture is lost.</source>
         <translation>Este patrón no se puede abrir: su imagen se ha perdido.</translation>
     </message>
+    <message>
+        <source>sharing</source>
+        <translation>compartir</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

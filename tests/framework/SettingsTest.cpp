@@ -83,6 +83,7 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     Press("inviteButton");
     ASSERT_TRUE(WaitFor("ShareSheet"));
     EXPECT_THAT(TextOf("sharedText").toStdString(), StartsWith("http"));
+    EXPECT_EQ(TextOf("ShareSheet/subject"), "Brimlow · sharing");
     PressBack();
     Advance(0.5);
 
@@ -91,6 +92,11 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign out"; }));
     Press("Settings/signInButton");
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign in"; }));
+
+    Localization::instance->SetCurrentLanguage("German");
+    Press("inviteButton");
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    EXPECT_EQ(TextOf("ShareSheet/subject"), "Brimlow · Teilen");
 }
 
 TEST_F(SettingsTest, AToastCoversNoButtonOfTheSettingsOrTheShareSheet)
