@@ -1818,6 +1818,10 @@
         <source>The records of your account were damaged, so they were put back as they were on %1 at %2: the coins, boosters and pictures that you had then are yours again.</source>
         <translation>Die Daten deines Kontos waren beschädigt, daher wurden sie so wiederhergestellt, wie sie am %1 um %2 waren: Die Münzen, Helfer und Bilder, die du damals hattest, gehören wieder dir.</translation>
     </message>
+    <message>
+        <source>sharing</source>
+        <translation>Teilen</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -1818,6 +1818,10 @@
         <source>The records of your account were damaged, so they were put back as they were on %1 at %2: the coins, boosters and pictures that you had then are yours again.</source>
         <translation>Los datos de tu cuenta estaban dañados, así que se han devuelto a como estaban el %1 a las %2: las monedas, las ayudas y las imágenes que tenías entonces vuelven a ser tuyos.</translation>
     </message>
+    <message>
+        <source>sharing</source>
+        <translation>compartir</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/RecoveryNotice.h"
 #include "backend/boot/GLOBAL.h"
+#include "backend/content/AssetProvider.h"
 #include "engine/core/Console.h"
 #include "engine/scene/Scenes.h"
 
@@ -18,7 +19,9 @@ namespace {
 
 const char* const kShell = "Shell";
 constexpr int kLongestFirstFrameMs = 1000;
+// The cloth's colour of each look: the craft table's, and the empty style's gingham.
 constexpr QColor kFirstColor(0xf6, 0xef, 0xe3);
+constexpr QColor kGinghamColor(0xe9, 0xef, 0xfb);
 
 void KeepCopy(Server::LocalBackend& backend)
 {
@@ -38,8 +41,8 @@ Application::Application(const Options& options) : _stage(options.dataFolder, op
         resolved.backend = QString::fromStdString(_backend->Url());
     }
     ProvideDesktopServices(resolved);
-    // What the window shows before the splash has drawn: the cloth of the first look, not white.
-    _stage.Window()->setColor(kFirstColor);
+    // What the window shows before the splash has drawn: the cloth of the saved look, not white.
+    _stage.Window()->setColor(AssetProvider::SavedStyle().isEmpty() ? kGinghamColor : kFirstColor);
     _stage.Window()->setIcon(QIcon(":/assets/pictures/logo.svg"));
     _stage.Window()->show();
 }
@@ -60,6 +63,7 @@ void Application::LaunchOnceShown()
 void Application::Launch()
 {
     Engine::Scenes::Instance().SetSceneNames({"MenuScene"});
+    AssetProvider::ApplySavedStyle(_stage.PersistentLayer());
     Engine::Template::Find(kShell).Instantiate(_stage.PersistentLayer());
     if (!_backend)
         return;

@@ -182,6 +182,19 @@ TEST_F(LaunchTest, EachStepOfTheLaunchWaitsAsLongAsItMustAndMovesTheSplashOnce)
     }
 }
 
+TEST_F(LaunchTest, TheSplashFadesWithItsBarAsFullAsItsPercentage)
+{
+    Open();
+    Launch();
+    const Engine::Ref<SplashScreen> splash = Find<SplashScreen>("SplashScreen");
+    ASSERT_TRUE(AdvanceUntil([&] { return splash && splash->state() == "Inited"; }));
+    for (int frame = 0; frame < 3 && splash && splash->isVisible(); ++frame) {
+        EXPECT_EQ(TextOf("SplashScreen/progressBarText"), "Loading 100%");
+        EXPECT_DOUBLE_EQ(Find("SplashScreen/progressBar")->property("value").toDouble(), 1) << frame;
+        Step();
+    }
+}
+
 TEST_F(LaunchTest, AnAccountThatNeverArrivesLeavesTheCachedPlayerAsItWasAndTheWalletAtZero)
 {
     LaunchAs(Player::Returning);
@@ -446,7 +459,7 @@ TEST_F(LaunchTest, AnAwaitedOrMissingConfigurationIsReportedOnceHoweverOftenItIs
         return std::array{console.Count("will be loaded later"),
                           console.Count("GeneralGameConfig value returned null")};
     };
-    const auto [waits, nulls] = reports();
+    const int waits = reports()[0];
 
     GSServer::instance->UpdateData();
     for (int read = 0; read < 20; ++read) {
@@ -455,7 +468,8 @@ TEST_F(LaunchTest, AnAwaitedOrMissingConfigurationIsReportedOnceHoweverOftenItIs
         if (read % 5 == 4)
             Step();
     }
-    EXPECT_THAT(reports(), ElementsAre(waits + 1, nulls + 1));
+    // Awaited, it is no fault, neither at the launch nor after the reload.
+    EXPECT_THAT(reports(), ElementsAre(waits + 1, 0));
     EXPECT_EQ(console.Count("not ContainsKey Absent"), 1);
     EXPECT_EQ(console.Count("Absent value returned null"), 1);
 }

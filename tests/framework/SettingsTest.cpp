@@ -83,6 +83,7 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     Press("inviteButton");
     ASSERT_TRUE(WaitFor("ShareSheet"));
     EXPECT_THAT(TextOf("sharedText").toStdString(), StartsWith("http"));
+    EXPECT_EQ(TextOf("ShareSheet/subject"), "Brimlow · sharing");
     PressBack();
     Advance(0.5);
 
@@ -91,6 +92,11 @@ TEST_F(SettingsTest, EachControlDoesItsJob)
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign out"; }));
     Press("Settings/signInButton");
     EXPECT_TRUE(AdvanceUntil([this] { return TextOf("Settings/signInButton") == "Sign in"; }));
+
+    Localization::instance->SetCurrentLanguage("German");
+    Press("inviteButton");
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    EXPECT_EQ(TextOf("ShareSheet/subject"), "Brimlow · Teilen");
 }
 
 TEST_F(SettingsTest, AToastCoversNoButtonOfTheLobbyAndKeepsOffTheSettingsAndTheShareSheet)
@@ -211,6 +217,39 @@ TEST_F(SettingsTest, TheStyleSwitchReloadsTheLobbyInTheOtherLookAndBack)
     EXPECT_GT(linen.red(), linen.blue());
     EXPECT_LT(gingham.red(), gingham.blue());
     EXPECT_EQ(switchStyle(), linen);
+}
+
+TEST_F(SettingsTest, TheChosenStyleIsKeptForTheNextLaunchFromItsFirstFrame)
+{
+    const auto isGingham = [](QColor color) { return color.red() < color.blue(); };
+    const auto relaunch = [this] {
+        Open();
+        std::array looks{Engine::Stage::Instance().Window()->color(), QColor()};
+        Launch();
+        Step();
+        EXPECT_TRUE(Find("SplashScreen"));
+        looks[1] = Screenshot().pixelColor(2, 2);
+        EXPECT_TRUE(WaitForStage(LaunchStages::Done));
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("SplashScreen"); }));
+        return looks;
+    };
+
+    Press("settingsButton");
+    Press("styleToggle");
+    Advance(1);
+    const auto [window, splash] = relaunch();
+    EXPECT_TRUE(isGingham(window));
+    EXPECT_TRUE(isGingham(splash));
+    EXPECT_TRUE(isGingham(Screenshot().pixelColor(2, 2)));
+    Press("settingsButton");
+    EXPECT_TRUE(Find("styleToggle")->property("on").toBool());
+
+    Press("styleToggle");
+    Advance(1);
+    const auto [linenWindow, linenSplash] = relaunch();
+    EXPECT_FALSE(isGingham(linenWindow));
+    EXPECT_FALSE(isGingham(linenSplash));
+    EXPECT_FALSE(isGingham(Screenshot().pixelColor(2, 2)));
 }
 
 TEST_F(SettingsTest, TheLanguageChangesAtOnceAndIsKeptForTheNextLaunch)

@@ -12,6 +12,7 @@
 #include "support/HeardAudio.h"
 #include "support/OnlineTest.h"
 
+#include <QLineF>
 #include <QSignalSpy>
 
 using Tessaly::Stitch::StitchController;
@@ -301,6 +302,38 @@ TEST_F(GameControls, TheModeButtonsSwitchAndFollowTheirModes)
     EXPECT_TRUE(ShowsText("Block area OFF"));
     Advance(2);
     EXPECT_FALSE(Find("restrictedNotice"));
+}
+
+TEST_F(GameControls, TheNewPlayersTutorialSetsTheModesAndTheHelpLeavesThemAsTheyWere)
+{
+    Play();
+    const auto closeTutorial = [&] {
+        Advance(0.5);
+        Press("Tutorial/closeButton");
+        Advance(1);
+        ASSERT_FALSE(PopUpManager::IsShowing());
+        player.WaitForRest();
+    };
+
+    // The lobby opens it so for a new player's first picture.
+    player.Select(2);
+    GLOBAL::SetRestricted(false);
+    PopUpManager::ShowAlert(PopUpType::Tutorial, "Tutorial", true, " ", 0);
+    ASSERT_NO_FATAL_FAILURE(closeTutorial());
+    EXPECT_EQ(Game().CurrentColorId(), 0);
+    EXPECT_TRUE(GLOBAL::Restricted());
+
+    player.Select(3);
+    player.WaitForRest();
+    GLOBAL::SetRestricted(false);
+    const QPointF place = player.PositionOf({0, 0});
+    Press("helpButton");
+    Press("Tutorial/dot3");
+    ASSERT_NO_FATAL_FAILURE(closeTutorial());
+    EXPECT_EQ(Game().CurrentColorId(), 3);
+    EXPECT_LE(QLineF(player.PositionOf({0, 0}), place).length(), 1);
+    EXPECT_FALSE(GLOBAL::Restricted());
+    EXPECT_EQ(Engine::Preferences::GetInt("Restricted", -1), 0);
 }
 
 TEST_F(GameControls, TheFirstGameOfARunTakesThePlayersEasyMode)

@@ -2,6 +2,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "framework/windows/PopUpManager.h"
+#include "game/completion/Congratulations.h"
 #include "game/completion/HistoryAnimation.h"
 #include "game/records/WorkFileWork.h"
 #include "lobby/library/MenuController.h"
@@ -267,6 +268,30 @@ TEST_F(ReplayTest, TheRewardGrowsWithThePattern)
         replay->StartHistoryAnimation(PatternMeta(1, {}, cells, 1, 2, false), nullptr, nullptr);
         EXPECT_EQ(replay->property("rewardAmount").toInt(), coins) << cells;
     }
+}
+
+TEST_F(ReplayTest, SkipNeverLeavesEvenWhenTheReplayEndsUnderTheFinger)
+{
+    auto* congrats = Make<Tessaly::Stitch::UI::Congratulations>("Congrats {}");
+    const QSignalSpy closes(congrats, &Tessaly::Stitch::UI::Congratulations::onClose);
+    const auto pattern =
+        std::make_shared<PatternData>(PatternData(std::vector(100, 0), {{9, 9, 9, 255}}, 10, 10));
+    congrats->ShowWindow(PatternMeta(1, {}, 10, 10, 1, false), pattern, nullptr);
+    Advance(0.5);
+    const QPointF button = CentreOf(Find("Congrats/skipButton"));
+
+    // Held down while the replay ends by itself, then a quick second tap.
+    Touch({button});
+    ASSERT_TRUE(
+        AdvanceUntil([&] { return Find<HistoryAnimation>("replay")->property("finished").toBool(); }));
+    Advance(1);
+    Touch({});
+    Tap(button);
+    EXPECT_EQ(closes.size(), 0);
+    EXPECT_TRUE(Find("Congrats/skipButton"));
+
+    Press("Congrats/closeButton");
+    EXPECT_EQ(closes.size(), 1);
 }
 
 class TutorialTest : public GameTest

@@ -71,6 +71,7 @@ public:
 
     bool IsLoadingConfigs() const { return _configs.IsLoading(); }
     bool HasConfigs(const QString& propertySetName) const { return _configs.Has(propertySetName); }
+    bool IsLoadingConfig(const QString& propertySetName) const { return _configs.Awaits(propertySetName); }
 
     /// A whole set, past the cache.
     template <class T>

@@ -32,6 +32,12 @@ bool PropertySetCache::IsLoading() const
     return std::ranges::any_of(_sets, &Json::IsNull);
 }
 
+bool PropertySetCache::Awaits(const QString& setName) const
+{
+    const auto set = _sets.constFind(setName);
+    return set != _sets.cend() && set->IsNull();
+}
+
 void PropertySetCache::Clear()
 {
     _sets.clear();

@@ -20,6 +20,8 @@ public:
     bool IsLoading() const;
     /// Whether the set has arrived; a refused request leaves it absent.
     bool Has(const QString& setName) const { return !_sets.value(setName).IsNull(); }
+    /// The set has been asked for and is not there yet.
+    bool Awaits(const QString& setName) const;
     /// Also forgets who is waiting.
     void Clear();
 

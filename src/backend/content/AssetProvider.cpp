@@ -8,7 +8,10 @@ using Engine::Template;
 
 namespace {
 
-Engine::PerRun<QString> currentStyle("NewStyle");
+const char* const kFirstStyle = "NewStyle";
+const char* const kKeyForStyle = "currentStyle";
+
+Engine::PerRun<QString> currentStyle(kFirstStyle);
 
 } // namespace
 
@@ -37,7 +40,22 @@ void AssetProvider::SetCurrentStyle(const QString& style)
     if (instance)
         Engine::Destroy(GetPrefab("Style").Instantiate(instance));
     LoadScene("MenuScene");
-    Engine::Preferences::SetString("currentStyle", style);
+    Engine::Preferences::SetString(kKeyForStyle, style);
+}
+
+QString AssetProvider::SavedStyle()
+{
+    const QString saved = Engine::Preferences::GetString(kKeyForStyle, kFirstStyle);
+    // The empty style has no folder; a folder that this build lacks is no style.
+    return saved.isEmpty() || Template::Find(saved + "/Style") ? saved : kFirstStyle;
+}
+
+void AssetProvider::ApplySavedStyle(QQuickItem* parent)
+{
+    currentStyle = SavedStyle();
+    // The first style's look is the one that every run starts with.
+    if (*currentStyle != kFirstStyle)
+        Engine::Destroy(GetPrefab("Style").Instantiate(parent));
 }
 
 void AssetProvider::LoadScene(const QString& sceneName, const std::function<void()>& onLoadResponse)

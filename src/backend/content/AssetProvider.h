@@ -19,8 +19,12 @@ public:
 
     /// The folder of templates that is tried first; empty for none.
     static QString CurrentStyle();
-    /// Reloads the lobby in the new style.
+    /// Reloads the lobby in the new style, which the next launch takes too.
     static void SetCurrentStyle(const QString& style);
+    /// The style that was chosen last, or the one that the game starts with when none was.
+    static QString SavedStyle();
+    /// Takes the saved style and its look, before anything has shown the look.
+    static void ApplySavedStyle(QQuickItem* parent);
 
     /// Replaces the scene at the end of the frame.
     static void LoadScene(const QString& sceneName, const std::function<void()>& onLoadResponse = {});

@@ -95,8 +95,13 @@ void ConfigAsset::LoadFromRemote()
 void ConfigAsset::LoadFromBackend()
 {
     // Every read comes here, so without a session the held value is kept in silence.
-    if (GSServer::instance && GSServer::instance->CheckedConnection())
-        TakeFromSource(GSServer::GetPropertyJson(GS_ConfigSetName, _name, [this] { Load(); }));
+    if (!GSServer::instance || !GSServer::instance->CheckedConnection())
+        return;
+    const Json json = GSServer::GetPropertyJson(GS_ConfigSetName, _name, [this] { Load(); });
+    // So is a set that is on its way: it is no fault, and once it is here this asset reads again.
+    if (json.IsNull() && GSServer::instance->IsLoadingConfig(GS_ConfigSetName))
+        return;
+    TakeFromSource(json);
 }
 
 void ConfigAsset::TakeFromSource(const Json& json)

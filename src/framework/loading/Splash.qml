@@ -104,13 +104,17 @@ SplashScreen {
         Meter {
             id: progressBarImage
 
+            // Eased on its way, and as far as the percentage says once the splash fades: the last steps come
+            // quicker than their easing.
+            property real eased: splash.progress
+
             objectName: "progressBar"
             width: 300
-            value: splash.progress
+            value: splash.state === "Inited" ? splash.progress : eased
             opacity: splash.progressBarShown ? 1 : 0
             Accessible.name: splash.caption
 
-            Behavior on value { NumberAnimation { duration: Theme.ease } }
+            Behavior on eased { NumberAnimation { duration: Theme.ease } }
             Behavior on opacity { NumberAnimation { duration: Theme.ease } }
         }
         Label {

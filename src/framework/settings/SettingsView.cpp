@@ -18,6 +18,8 @@
 #include "platform/ILinkOpener.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+
 namespace Tessaly::UI::Stitch {
 namespace {
 
@@ -89,7 +91,11 @@ void SettingsView::Invite()
 
 void SettingsView::Share() const
 {
-    ShareRequest().SetText(_link).SetTitle("Loomfair").SetSubject("sharing").Share(ShareNetworks::All);
+    ShareRequest()
+        .SetText(_link)
+        .SetTitle(Engine::App::ProductName())
+        .SetSubject(QCoreApplication::translate("Terms", "sharing"))
+        .Share(ShareNetworks::All);
     Engine::Console::Info("went through");
 }
 

@@ -106,14 +106,34 @@ Congratulations {
         }
         ShareButtons { Layout.topMargin: Theme.smallGap; replay: replay }
         PushButton {
-            objectName: replay.finished ? "closeButton" : "skipButton"
+            id: skipOrContinue
+
+            // Whether a tap skips the replay. The button turns into "Continue" a moment after the replay has
+            // ended, and not under a finger: a tap meant to skip, or the second tap of a quick double tap, stays.
+            property bool skips: true
+
+            objectName: skips ? "skipButton" : "closeButton"
             Layout.fillWidth: true
             Layout.preferredHeight: 66
-            kind: replay.finished ? PushButton.Action : PushButton.Quiet
-            iconName: replay.finished ? "" : "skip-end-fill"
-            text: replay.finished ? qsTr("Continue") : qsTr("Skip")
+            kind: skips ? PushButton.Quiet : PushButton.Action
+            iconName: skips ? "skip-end-fill" : ""
+            text: skips ? qsTr("Skip") : qsTr("Continue")
 
-            onClicked: replay.finished ? congrats.Close() : replay.CompleteHistoryAnimation()
+            onClicked: skips ? replay.CompleteHistoryAnimation() : congrats.Close()
+
+            Timer {
+                interval: 500
+                running: replay.finished && skipOrContinue.skips && !skipOrContinue.down
+                onTriggered: skipOrContinue.skips = false
+            }
+            Connections {
+                target: replay
+
+                function onChanged() {
+                    if (!replay.finished)
+                        skipOrContinue.skips = true;
+                }
+            }
         }
     }
     Confetti { anchors.fill: parent; running: replay.finished }

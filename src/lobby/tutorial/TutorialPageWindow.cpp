@@ -81,7 +81,11 @@ void TutorialPageWindow::CloseThisWindow()
 
     Engine::Preferences::SetInt("tutorial", 1);
     Tessaly::UI::ZoomAndMove::CanTouch = true;
-    Tessaly::Stitch::StitchController::SetColor(0);
-    GLOBAL::SetRestricted(true);
+    // A new player starts stitching with the first thread, on a board that keeps still. A player who only
+    // read the help goes back to their own thread, place and modes.
+    if (!OpenedInTutorialPattern) {
+        Tessaly::Stitch::StitchController::SetColor(0);
+        GLOBAL::SetRestricted(true);
+    }
     Close();
 }
