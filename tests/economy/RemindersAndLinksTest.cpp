@@ -112,6 +112,7 @@ TEST_F(LinksTest, AnInviteRewardsBothPlayersOnce)
     ASSERT_TRUE(link.startsWith("https://links.example.com/"));
     ASSERT_TRUE(WaitFor("ShareSheet"));
     EXPECT_EQ(TextOf("ShareSheet/sharedText"), link);
+    EXPECT_EQ(TextOf("ShareSheet/subject"), "Brimlow · sharing");
 
     EXPECT_EQ(CoinsAfterOpening(host, link), kStartingCoins) << "their own link";
     EXPECT_EQ(CoinsAfterOpening(guest.path(), link), kStartingCoins + 200);

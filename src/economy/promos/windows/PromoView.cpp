@@ -3,6 +3,7 @@
 #include "backend/account/UserManager.h"
 #include "backend/config/GeneralGameConfig.h"
 #include "economy/promos/PromoManager.h"
+#include "engine/core/App.h"
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "framework/windows/PopUpManager.h"
@@ -207,6 +208,10 @@ void PromoView::Invite()
 
 void PromoView::Share()
 {
-    ShareRequest().SetText(_link).SetTitle("Loomfair").SetSubject("sharing").Share(ShareNetworks::All);
+    ShareRequest()
+        .SetText(_link)
+        .SetTitle(Engine::App::ProductName())
+        .SetSubject(QCoreApplication::translate("Terms", "sharing"))
+        .Share(ShareNetworks::All);
     Engine::Console::Info("went through");
 }
