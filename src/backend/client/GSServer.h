@@ -111,6 +111,10 @@ public:
     static void UseLink(const QString& type, const QString& id, const QString& extraData, Action success);
     static void UseCurrency(const QString& currencyId, int amount, const QString& reason,
                             std::function<void(Balance, bool)> successResponse);
+    /// The same event for a credit of `amount`, answered with the code of the reply's error, or with
+    /// nothing when it was given. An error without a readable code answers an empty code.
+    static void Credit(const QString& currencyId, int amount, const QString& reason,
+                       std::function<void(Balance, std::optional<QString>)> answer);
     static void BuyBombs(std::function<void(Balance, bool)> responseAction);
     static void UseShield(int patternId, int colorId,
                           std::function<void(Balance, std::optional<PlayerScriptData>)> success,

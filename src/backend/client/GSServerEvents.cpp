@@ -113,6 +113,18 @@ void GSServer::UseCurrency(const QString& currencyId, int amount, const QString&
          SpendingHandler(std::move(successResponse)));
 }
 
+void GSServer::Credit(const QString& currencyId, int amount, const QString& reason,
+                      std::function<void(Balance, std::optional<QString>)> answer)
+{
+    const auto finish = [answer = std::move(answer)](const BackendReply& reply) {
+        if (!reply.HasErrors())
+            return CallIfSet(answer, BalanceOf(reply), std::nullopt);
+        GLOBAL::Log("UseCurrency:" + reply.ErrorsText());
+        CallIfSet(answer, BalanceOf(reply), reply.body["error"]["code"].ToString().value_or(QString()));
+    };
+    Send("UseCurrency", {{"currencyId", currencyId}, {"amount", -amount}, {"reason", reason}}, finish);
+}
+
 void GSServer::BuyBombs(std::function<void(Balance, bool)> responseAction)
 {
     Send("GetBombs", {}, SpendingHandler(std::move(responseAction)));
