@@ -34,7 +34,8 @@ protected:
     void LaunchEmpty()
     {
         backend.ClearPromotions();
-        backend.SetRemoteValue("gift", Engine::ToJson(PromoData{.Id = "gift", .rewards = {{"Coins", kLinkCoins}}}));
+        backend.SetRemoteValue("gift",
+                               Engine::ToJson(PromoData{.Id = "gift", .rewards = {{"Coins", kLinkCoins}}}));
         LaunchAs(Player::Returning);
         ASSERT_TRUE(AdvanceUntil([] { return MenuController::instance->GetPatternMeta(303) != nullptr; }));
         SetWallet({});
@@ -49,7 +50,8 @@ protected:
     static void ShowPromo(PromoTypes type, const QString& prefab)
     {
         PromoManager::ShowWindow(
-            {.Id = prefab, .promoType = static_cast<int>(type), .PrefabName = prefab, .ShowAddBefore = false}, {});
+            {.Id = prefab, .promoType = static_cast<int>(type), .PrefabName = prefab, .ShowAddBefore = false},
+            {});
     }
 
     bool Tells(const QString& words)
@@ -107,8 +109,7 @@ TEST_F(FailedAnswersTest, ARewardThatTheBackendFailsIsToldKeptAndGivenOnceWhenIt
              WatchRewardedAd(*this);
          },
          "AdsRewadr"},
-        {"a link's reward",
-         [] { return Wallet{.Coins = kLinkCoins}; },
+        {"a link's reward", [] { return Wallet{.Coins = kLinkCoins}; },
          [] { PromoManager::CheckLink("https://example.com/?type=promo&id=gift"); }, "AdsRewadr"},
         {"milestone gift",
          [&] {
@@ -239,7 +240,10 @@ TEST_F(FailedAnswersTest, APurchaseOrUseThatTheBackendFailsIsToldCostsNothingAnd
         QString button;
         Wallet after;
     } spends[] = {
-        {"buying a bomb", "bombBooster", "Bombs/buyButton", {.Coins = 4800, .Shields = 2, .Cleaners = 2, .Bombs = 5}},
+        {"buying a bomb",
+         "bombBooster",
+         "Bombs/buyButton",
+         {.Coins = 4800, .Shields = 2, .Cleaners = 2, .Bombs = 5}},
         {"using a shield", "shieldBooster", "", {.Coins = 5000, .Shields = 1, .Cleaners = 2}},
     };
     for (const auto& [what, booster, button, after] : spends) {

@@ -101,8 +101,9 @@ private:
         }
         if (_mode == Mode::Failing && Fails(request.path)) {
             response.status = 500;
-            response.set_content(R"({"error":{"code":"Internal","message":"The backend failed; see its console"}})",
-                                 "application/json");
+            response.set_content(
+                R"({"error":{"code":"Internal","message":"The backend failed; see its console"}})",
+                "application/json");
             return;
         }
         if (_mode == Mode::Slow)

@@ -29,8 +29,8 @@ constexpr double kCreditNoticeSeconds = 4;
 
 void TellOfCredit(const char* pattern, const Rewardpair& reward)
 {
-    PopUpManager::ShowInfoField(
-        Format(QCoreApplication::translate("Terms", pattern), Rewards::Text(reward)), kCreditNoticeSeconds);
+    PopUpManager::ShowInfoField(Format(QCoreApplication::translate("Terms", pattern), Rewards::Text(reward)),
+                                kCreditNoticeSeconds);
 }
 
 /// The list's entry with that id, which is appended when there is none.
@@ -88,9 +88,9 @@ void UserManager::ReadAccount()
 {
     if (GSServer::instance)
         GSServer::instance->GetUserInfo(&myInfo, Guarded(this, [this] {
-                                            AccountDetatilsUpdate();
-                                            SendOwedCredits(true);
-                                        }));
+            AccountDetatilsUpdate();
+            SendOwedCredits(true);
+        }));
 }
 
 void UserManager::OnLogin()

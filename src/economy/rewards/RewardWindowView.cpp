@@ -28,8 +28,8 @@ void RewardWindowView::GiveReward()
     }
     // The answers may come after this window has gone.
     // A reward that the backend does not take is kept for the player and sent again.
-    const auto answered = [left = std::make_shared<std::size_t>(_rewards.size()), onSuccess = _onSucces](
-                              bool given) {
+    const auto answered = [left = std::make_shared<std::size_t>(_rewards.size()),
+                           onSuccess = _onSucces](bool given) {
         if (!given)
             GLOBAL::Log("RewardWindowView: Couldn't give reward!");
         else if (--*left == 0 && onSuccess)

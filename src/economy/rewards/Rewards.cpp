@@ -53,7 +53,8 @@ void ShowNotDone()
 {
     constexpr double kSeconds = 4;
     PopUpManager::ShowInfoField(
-        QCoreApplication::translate("Terms", "That did not go through, and nothing was spent. Please try again."),
+        QCoreApplication::translate("Terms",
+                                    "That did not go through, and nothing was spent. Please try again."),
         kSeconds);
 }
 
