@@ -1779,6 +1779,14 @@
         <source>That did not go through, and nothing was spent. Please try again.</source>
         <translation>Das hat nicht geklappt, und nichts wurde ausgegeben. Bitte versuch es noch einmal.</translation>
     </message>
+    <message>
+        <source>The video could not be counted, as the connection failed. Please try again.</source>
+        <translation>Das Video konnte nicht gezählt werden, weil die Verbindung fehlte. Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The coins for this picture could not be given yet. Open it again once the connection is back to collect them.</source>
+        <translation>Die Münzen für dieses Bild konnten noch nicht vergeben werden. Öffne es wieder, sobald die Verbindung da ist, um sie abzuholen.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -1779,6 +1779,14 @@
         <source>That did not go through, and nothing was spent. Please try again.</source>
         <translation>No se pudo completar y no se ha gastado nada. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The video could not be counted, as the connection failed. Please try again.</source>
+        <translation>No se pudo contar el vídeo porque falló la conexión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The coins for this picture could not be given yet. Open it again once the connection is back to collect them.</source>
+        <translation>Aún no se pudieron dar las monedas de esta imagen. Ábrela de nuevo cuando vuelva la conexión para recogerlas.</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -274,4 +274,69 @@ TEST_F(FailedAnswersTest, APurchaseOrUseThatTheBackendFailsIsToldCostsNothingAnd
     }
 }
 
+TEST_F(FailedAnswersTest, CoinsForAPictureThatTheBackendFailsAreToldAndCollectedWhenItIsOpenedAgain)
+{
+    LaunchEmpty();
+    const auto open = [this] {
+        Press("First Stitches");
+        Press("InsideAlbum/pattern101");
+    };
+    open();
+    ASSERT_TRUE(WaitFor("GamePlay"));
+    player.WaitForRest();
+    const auto& pixels = player.Controller().CurrentData->Pixels;
+    const int cells =
+        static_cast<int>(std::ranges::count_if(pixels, [](int color) { return color != kNoColor; }));
+    const auto stitched = [this] {
+        return static_cast<int>(std::ranges::count_if(player.Controller().CurrentProgress->pixels,
+                                                      [](int color) { return color != kNoColor; }));
+    };
+    // Declining the gifts that come on the way.
+    const auto stitchUpTo = [&](int count) {
+        for (int round = 0; round < 30 && stitched() < count && !HasFatalFailure(); ++round) {
+            player.StitchPattern(count - stitched());
+            Advance(1.1);
+            for (int tries = 0; tries < 10 && PopUpManager::IsShowing(); ++tries) {
+                PressBack();
+                Advance(0.5);
+            }
+            Advance(1);
+        }
+    };
+    stitchUpTo(cells - 1);
+    ASSERT_EQ(stitched(), cells - 1);
+
+    middleman.FailEvents({"patternCompleted"});
+    stitchUpTo(cells);
+    ASSERT_TRUE(WaitFor("Congrats"));
+    EXPECT_TRUE(Tells("could not be given yet"));
+    EXPECT_FALSE(Find("rewardAmount")) << "Coins are shown that were not given";
+    // The last gift on the way is in by now.
+    const int coins = backend.GetWallet().Coins;
+
+    middleman.SetMode(Middleman::Mode::Pass);
+    Advance(3);
+    Press("Congrats/skipButton");
+    Press("Congrats/closeButton");
+    ASSERT_TRUE(WaitFor("Lobby"));
+    Advance(1);
+    Press("InsideAlbum/pattern101");
+    ASSERT_TRUE(WaitFor("Congrats"));
+    Advance(1);
+    EXPECT_EQ(TextOf("rewardAmount"), "+100");
+    EXPECT_EQ(backend.GetWallet().Coins, coins + 100);
+}
+
+TEST_F(FailedAnswersTest, AVideoForAnAlbumThatTheBackendCannotCountIsTold)
+{
+    LaunchAs(Player::Returning);
+    Advance(1);
+    PromoManager::ShowWindow(*PromoManager::GetPromoByType(PromoTypes::AlbumByAdd), {});
+    ASSERT_TRUE(WaitFor("AlbumByAdPromo/watchButton"));
+    middleman.FailEvents({"AdsForAlbumWatched"});
+    Press("AlbumByAdPromo/watchButton");
+    WatchRewardedAd(*this);
+    EXPECT_TRUE(Tells("could not be counted"));
+}
+
 } // namespace

@@ -356,7 +356,13 @@ void UserManager::AdForAlbumWatched(int albumId, const QString& albumName, int /
         }
         emit Events()->onAlbumBought(albumId);
     };
-    GSServer::AdsAlbumWatched(albumId, Guarded(instance, finish));
+    const auto failed = [] {
+        PopUpManager::ShowInfoField(QCoreApplication::translate("Terms",
+                                                                "The video could not be counted, as the "
+                                                                "connection failed. Please try again."),
+                                    kCreditNoticeSeconds);
+    };
+    GSServer::AdsAlbumWatched(albumId, Guarded(instance, finish), failed);
 }
 
 void UserManager::AdForPatternWatched(int patternId, int adsNeeded)

@@ -125,7 +125,9 @@ public:
     static void BuyAlbum(int albumId, std::function<void(int albumId, int coins)> success, Action faild);
     /// Adds the pattern to the player's own.
     static void GetPattern(int albumId, int patternId, Action faild = {});
-    static void AdsAlbumWatched(int albumId, std::function<void(bool received, int watched)> responseAction);
+    /// `failed` runs when the watch could not be counted.
+    static void AdsAlbumWatched(int albumId, std::function<void(bool received, int watched)> responseAction,
+                                Action failed = {});
     static void WatchAdsForPattern(int patternId, int adsNeeded,
                                    std::function<void(bool received, int watched)> responseAction);
     static void UseDaily(bool x2,

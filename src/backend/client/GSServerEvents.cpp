@@ -46,12 +46,13 @@ Handler RewardHandler(const QString& occasion, std::function<void(bool, GSServer
     };
 }
 
-Handler AdWatchHandler(std::function<void(bool, int)> answer)
+Handler AdWatchHandler(std::function<void(bool, int)> answer, GSServer::Action failed = {})
 {
-    return [answer = std::move(answer)](const BackendReply& reply) {
-        if (reply.HasErrors())
+    return [answer = std::move(answer), failed = std::move(failed)](const BackendReply& reply) {
+        if (reply.HasErrors()) {
             GLOBAL::Log("FailedToBuy: " + reply.body.Text());
-        else if (reply.ScriptData().Has("Success"))
+            CallIfSet(failed);
+        } else if (reply.ScriptData().Has("Success"))
             CallIfSet(answer, true, 0);
         else
             CallIfSet(answer, false, reply.ScriptData()["amount"].ToInt().value_or(0));
@@ -193,9 +194,10 @@ void GSServer::GetPattern(int albumId, int patternId, Action faild)
     Send("GetPattern", {{"albumId", albumId}, {"patternId", patternId}}, finish);
 }
 
-void GSServer::AdsAlbumWatched(int albumId, std::function<void(bool, int)> responseAction)
+void GSServer::AdsAlbumWatched(int albumId, std::function<void(bool, int)> responseAction, Action failed)
 {
-    Send("AdsForAlbumWatched", {{"albumId", albumId}}, AdWatchHandler(std::move(responseAction)));
+    Send("AdsForAlbumWatched", {{"albumId", albumId}},
+         AdWatchHandler(std::move(responseAction), std::move(failed)));
 }
 
 void GSServer::WatchAdsForPattern(int patternId, int adsNeeded, std::function<void(bool, int)> responseAction)
