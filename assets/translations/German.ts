@@ -1787,6 +1787,10 @@
         <source>The coins for this picture could not be given yet. Open it again once the connection is back to collect them.</source>
         <translation>Die Münzen für dieses Bild konnten noch nicht vergeben werden. Öffne es wieder, sobald die Verbindung da ist, um sie abzuholen.</translation>
     </message>
+    <message>
+        <source>the picture that you unlocked</source>
+        <translation>das Bild, das du freigeschaltet hast</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -1787,6 +1787,10 @@
         <source>The coins for this picture could not be given yet. Open it again once the connection is back to collect them.</source>
         <translation>Aún no se pudieron dar las monedas de esta imagen. Ábrela de nuevo cuando vuelva la conexión para recogerlas.</translation>
     </message>
+    <message>
+        <source>the picture that you unlocked</source>
+        <translation>la imagen que desbloqueaste</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -327,6 +327,31 @@ TEST_F(FailedAnswersTest, CoinsForAPictureThatTheBackendFailsAreToldAndCollected
     EXPECT_EQ(backend.GetWallet().Coins, coins + 100);
 }
 
+TEST_F(FailedAnswersTest, APictureUnlockedForAVideoIsKeptUntilTheBackendTakesIt)
+{
+    static constexpr int kPicture = 302;
+    LaunchEmpty();
+    const auto owned = [](const Engine::Json& scriptData) {
+        return std::ranges::any_of(scriptData["patternsOwned"].Items(),
+                                   [](const Engine::Json& id) { return id.ToInt() == kPicture; });
+    };
+    Press("In Bloom");
+    Advance(0.6);
+    Press("pattern302");
+    Advance(0.6);
+    middleman.FailEvents({"GetPattern"});
+    Press("AlbumBuyConfirm/patternForAdsButton");
+    WatchRewardedAd(*this);
+    EXPECT_TRUE(Tells("kept for you"));
+    EXPECT_TRUE(AdvanceUntil([] { return MenuController::instance->IsGame(); }));
+    EXPECT_FALSE(owned(backend.Account()["scriptData"]));
+
+    middleman.SetMode(Middleman::Mode::Pass);
+    Advance(kRetrySeconds);
+    EXPECT_TRUE(owned(backend.Account()["scriptData"]));
+    EXPECT_THAT(UserManager::Info().scriptData.patternsOwned, testing::Contains(kPicture));
+}
+
 TEST_F(FailedAnswersTest, AVideoForAnAlbumThatTheBackendCannotCountIsTold)
 {
     LaunchAs(Player::Returning);

@@ -37,7 +37,7 @@ void OwedCredits::Load()
     if (!stored)
         return;
     for (const Credit& credit : stored->credits) {
-        if (credit.Amount > 0 && !credit.Currency.isEmpty())
+        if (credit.IsPicture() || (credit.Amount > 0 && !credit.Currency.isEmpty()))
             Add(credit);
     }
 }

@@ -8,8 +8,9 @@
 #include <optional>
 #include <vector>
 
-/// The credits that the player has earned and the backend has not yet confirmed. They are kept in the
-/// preferences, so that a quit loses none, and sent again until the backend answers.
+/// The credits that the player has earned and the backend has not yet confirmed, and the pictures unlocked
+/// for an ad. They are kept in the preferences, so that a quit loses none, and sent again until the
+/// backend answers.
 class OwedCredits
 {
 public:
@@ -25,9 +26,13 @@ public:
         bool unsure = false;
         /// The backend's count of the currency when the credit was sent.
         int before = 0;
+        /// For a picture unlocked for an ad, which is owed instead of a currency.
+        int albumId = 0;
+        int patternId = 0;
         /// Only while a request for it is under way.
         bool sending = false;
 
+        bool IsPicture() const { return patternId != 0; }
         Rewardpair Reward() const { return {Currency, Amount}; }
 
         static void Fields(auto& self, auto&& field)
@@ -38,6 +43,8 @@ public:
             field("userId", self.userId);
             field("unsure", self.unsure);
             field("before", self.before);
+            field("albumId", self.albumId);
+            field("patternId", self.patternId);
         }
     };
 

@@ -27,9 +27,12 @@ constexpr double kOwedRetrySeconds = 15;
 /// Long enough to read a sentence of two lines.
 constexpr double kCreditNoticeSeconds = 4;
 
-void TellOfCredit(const char* pattern, const Rewardpair& reward)
+void TellOfCredit(const char* pattern, const OwedCredits::Credit& credit)
 {
-    PopUpManager::ShowInfoField(Format(QCoreApplication::translate("Terms", pattern), Rewards::Text(reward)),
+    const QString what = credit.IsPicture()
+                             ? QCoreApplication::translate("Terms", "the picture that you unlocked")
+                             : Rewards::Text(credit.Reward());
+    PopUpManager::ShowInfoField(Format(QCoreApplication::translate("Terms", pattern), what),
                                 kCreditNoticeSeconds);
 }
 
@@ -182,12 +185,29 @@ void UserManager::Credit(const Rewardpair& reward, const QString& reason, std::f
     instance->SendCredit(number, true, std::move(answered), updateRise);
 }
 
+void UserManager::UnlockPattern(int albumId, int patternId)
+{
+    if (!IsReady())
+        return;
+    const int number =
+        instance->_owedCredits.Add({.userId = Info().userId, .albumId = albumId, .patternId = patternId});
+    instance->SendCredit(number, true, {}, false);
+}
+
 void UserManager::SendCredit(int number, bool firstTry, std::function<void(bool)> answered, bool updateRise)
 {
     OwedCredits::Credit* credit = _owedCredits.Find(number);
     if (!credit)
         return;
     credit->sending = true;
+    if (credit->IsPicture()) {
+        _owedCredits.Save();
+        GSServer::UnlockPattern(credit->albumId, credit->patternId,
+                                Guarded(this, [number, firstTry](const std::optional<QString>& error) {
+                                    instance->CreditAnswered(number, firstTry, error);
+                                }));
+        return;
+    }
     credit->before = AmountIn(myInfo.currencies, credit->Currency);
     // Written before it is sent, so that a quit before the answer loses nothing.
     _owedCredits.Save();
@@ -206,20 +226,22 @@ void UserManager::CreditAnswered(int number, bool firstTry, const std::optional<
     if (!credit)
         return;
     credit->sending = false;
-    const Rewardpair reward = credit->Reward();
+    const OwedCredits::Credit answered = *credit;
     if (!error) {
         _owedCredits.Remove(number);
         if (!firstTry)
-            TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Your kept reward has come: {0}"), reward);
+            TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Your kept reward has come: {0}"), answered);
     } else if (OwedCredits::Classify(*error) == OwedCredits::Failure::Refused) {
         _owedCredits.Remove(number);
-        TellOfCredit(QT_TRANSLATE_NOOP("Terms", "This reward could not be given: {0}"), reward);
+        TellOfCredit(QT_TRANSLATE_NOOP("Terms", "This reward could not be given: {0}"), answered);
     } else {
-        credit->unsure |= OwedCredits::Classify(*error) == OwedCredits::Failure::Unsure;
+        // Unlocking a picture twice does no harm, so only a credit needs the wallet to judge it.
+        credit->unsure |=
+            !credit->IsPicture() && OwedCredits::Classify(*error) == OwedCredits::Failure::Unsure;
         if (firstTry)
             TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Not given yet: {0}. It is kept for you and comes as "
                                                     "soon as the connection is back."),
-                         reward);
+                         answered);
     }
     _owedCredits.Save();
 }
@@ -248,10 +270,10 @@ void UserManager::SendOwedCredits(bool walletIsFresh)
             if (!walletIsFresh)
                 continue;
             if (AmountIn(myInfo.currencies, credit.Currency) - credit.before >= credit.Amount) {
-                const Rewardpair reward = credit.Reward();
+                const OwedCredits::Credit given = credit;
                 _owedCredits.Remove(number);
                 _owedCredits.Save();
-                TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Your kept reward has come: {0}"), reward);
+                TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Your kept reward has come: {0}"), given);
                 continue;
             }
             credit.unsure = false;

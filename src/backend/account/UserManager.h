@@ -65,6 +65,8 @@ public:
     /// `answered` says whether it was given at once.
     static void Credit(const Rewardpair& reward, const QString& reason,
                        std::function<void(bool given)> answered = {}, bool updateRise = true);
+    /// Unlocks a picture for an ad that was watched; kept and sent again as a credit is.
+    static void UnlockPattern(int albumId, int patternId);
     static void UseBooster(const QString& currency, int amount, Action success = {}, Action faild = {});
     static void ImportAprove(int amount, Action success = {}, Action faild = {});
     static void BuyBombs(Action success = {}, Action faild = {});

@@ -125,6 +125,8 @@ public:
     static void BuyAlbum(int albumId, std::function<void(int albumId, int coins)> success, Action faild);
     /// Adds the pattern to the player's own.
     static void GetPattern(int albumId, int patternId, Action faild = {});
+    /// The same event, answered with the code of the reply's error, or with nothing when it was unlocked.
+    static void UnlockPattern(int albumId, int patternId, std::function<void(std::optional<QString>)> answer);
     /// `failed` runs when the watch could not be counted.
     static void AdsAlbumWatched(int albumId, std::function<void(bool received, int watched)> responseAction,
                                 Action failed = {});

@@ -194,6 +194,23 @@ void GSServer::GetPattern(int albumId, int patternId, Action faild)
     Send("GetPattern", {{"albumId", albumId}, {"patternId", patternId}}, finish);
 }
 
+void GSServer::UnlockPattern(int albumId, int patternId, std::function<void(std::optional<QString>)> answer)
+{
+    const auto finish = [albumId, patternId, answer = std::move(answer)](const BackendReply& reply) {
+        if (reply.HasErrors()) {
+            GLOBAL::Log("GetPattern error:" + reply.ErrorsText());
+            return CallIfSet(answer, reply.body["error"]["code"].ToString().value_or(QString()));
+        }
+        GLOBAL::Log(Format("GetPattern:{0}", reply.ScriptData().Text()));
+        if (UserManager* user = UserManager::instance) {
+            AddOnce(user->myInfo.scriptData.partialAlbumsOwned, albumId);
+            AddOnce(user->myInfo.scriptData.patternsOwned, patternId);
+        }
+        CallIfSet(answer, std::nullopt);
+    };
+    Send("GetPattern", {{"albumId", albumId}, {"patternId", patternId}}, finish);
+}
+
 void GSServer::AdsAlbumWatched(int albumId, std::function<void(bool, int)> responseAction, Action failed)
 {
     Send("AdsForAlbumWatched", {{"albumId", albumId}},
