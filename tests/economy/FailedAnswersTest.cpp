@@ -12,6 +12,9 @@
 #include "support/Middleman.h"
 #include "support/OnlineTest.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using Tessaly::Stitch::UI::MenuController;
@@ -178,6 +181,24 @@ TEST_F(FailedAnswersTest, AKeptRewardOutlastsAQuitAndOneWhoseAnswerWasLostIsNotG
     EXPECT_TRUE(AdvanceUntil(
         [] { return UserManager::Info().currencies.Coins == WelcomeBonusView::DefaultsCointAmount; }));
     EXPECT_EQ(backend.GetWallet().Coins, WelcomeBonusView::DefaultsCointAmount);
+
+    // The game quits before the backend answers, and the backend gives the bonus after all.
+    SetWallet({});
+    ShowPromo(PromoTypes::WelcomeBonus, "WelcomeBonus");
+    ASSERT_TRUE(WaitFor("WelcomeBonus/collectButton"));
+    middleman.SetMode(Middleman::Mode::Silent);
+    waitsForPendingWork = false;
+    Press("WelcomeBonus/collectButton");
+    Advance(2);
+    Quit();
+    middleman.SetMode(Middleman::Mode::Pass);
+    waitsForPendingWork = true;
+    for (int tries = 0; tries < 50 && backend.GetWallet().Coins == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(backend.GetWallet().Coins, WelcomeBonusView::DefaultsCointAmount);
+    Relaunch();
+    Advance(2 * kRetrySeconds);
+    EXPECT_EQ(backend.GetWallet().Coins, WelcomeBonusView::DefaultsCointAmount) << "Given twice";
 
     // The backend gives the bonus, but its answer is spoilt on the way.
     SetWallet({});

@@ -77,8 +77,11 @@ void OwedCredits::Save() const
         return;
     }
     StoredCredits stored;
-    for (const auto& entry : _credits)
-        stored.credits.push_back(entry.second);
+    for (const auto& [number, credit] : _credits) {
+        stored.credits.push_back(credit);
+        // A quit before the answer leaves it to the wallet to tell whether it was given.
+        stored.credits.back().unsure |= credit.sending && !credit.IsPicture();
+    }
     Engine::Preferences::SetString(kPreferenceKey, Engine::ToJson(stored).Text());
 }
 
