@@ -4,6 +4,7 @@
 #include "economy/promos/PromoManager.h"
 #include "economy/rewards/GetMoreView.h"
 #include "economy/rewards/WelcomeBonusView.h"
+#include "engine/core/Preferences.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/windows/PopUpManager.h"
 #include "lobby/library/MenuController.h"
@@ -13,6 +14,7 @@
 #include "support/OnlineTest.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -212,6 +214,21 @@ TEST_F(FailedAnswersTest, AKeptRewardOutlastsAQuitAndOneWhoseAnswerWasLostIsNotG
     Advance(2 * kRetrySeconds);
     EXPECT_EQ(backend.GetWallet().Coins, WelcomeBonusView::DefaultsCointAmount);
     EXPECT_EQ(UserManager::Info().currencies.Coins, WelcomeBonusView::DefaultsCointAmount);
+}
+
+TEST_F(FailedAnswersTest, ARewardThatTheBackendsRulesRefuseIsToldAndNotAskedForAgain)
+{
+    LaunchEmpty();
+    const Wallet full{.Coins = std::numeric_limits<std::int32_t>::max()};
+    SetWallet(full);
+    ShowPromo(PromoTypes::WelcomeBonus, "WelcomeBonus");
+    Press("WelcomeBonus/collectButton");
+    EXPECT_TRUE(Tells("could not be given"));
+    EXPECT_TRUE(AdvanceUntil([&] { return !Find("WelcomeBonus"); }));
+    EXPECT_FALSE(Engine::Preferences::Has("OwedCredits")) << "A refused reward is kept";
+    SetWallet({});
+    Advance(kRetrySeconds);
+    EXPECT_EQ(backend.GetWallet(), Wallet());
 }
 
 TEST_F(FailedAnswersTest, ADailyClaimThatFailsStaysSaysSoAndKeepsTheDoubleThatItsAdEarned)

@@ -21,12 +21,14 @@ OwedCredits::Failure OwedCredits::Classify(const QString& errorCode)
 {
     // The backend rolls back a request that fails inside it, and one that never reached it did nothing.
     static const QStringList kNotDone{"Internal", "Unreachable", "Timeout", "Unauthorized"};
-    static const QStringList kRefused{"NotEnoughCurrency", "WalletFull", "BadRequest", "NotFound"};
+    // An answer that cannot be read may have come after the backend acted.
+    static const QStringList kUnread{"", "BadReply"};
     if (kNotDone.contains(errorCode))
         return Failure::Retry;
-    if (kRefused.contains(errorCode))
-        return Failure::Refused;
-    return Failure::Unsure;
+    if (kUnread.contains(errorCode))
+        return Failure::Unsure;
+    // Any other error that the backend names is its rules' answer, which stays the same.
+    return Failure::Refused;
 }
 
 void OwedCredits::Load()
