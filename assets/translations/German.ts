@@ -306,6 +306,14 @@
         <source>See you tomorrow</source>
         <translation>Bis morgen</translation>
     </message>
+    <message>
+        <source>The gift could not be collected, as the connection failed. It is still yours: please try again.</source>
+        <translation>Das Geschenk konnte nicht abgeholt werden, weil die Verbindung fehlte. Es gehört weiter dir: Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Collect double</source>
+        <translation>Doppelt abholen</translation>
+    </message>
 </context>
 <context>
     <name>FanPagePromo</name>
@@ -1821,6 +1829,34 @@
     <message>
         <source>sharing</source>
         <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Your kept reward has come: {0}</source>
+        <translation>Deine aufbewahrte Belohnung ist da: {0}</translation>
+    </message>
+    <message>
+        <source>This reward could not be given: {0}</source>
+        <translation>Diese Belohnung konnte nicht vergeben werden: {0}</translation>
+    </message>
+    <message>
+        <source>Not given yet: {0}. It is kept for you and comes as soon as the connection is back.</source>
+        <translation>Noch nicht erhalten: {0}. Es wird für dich aufbewahrt und kommt, sobald die Verbindung wieder da ist.</translation>
+    </message>
+    <message>
+        <source>That did not go through, and nothing was spent. Please try again.</source>
+        <translation>Das hat nicht geklappt, und nichts wurde ausgegeben. Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The video could not be counted, as the connection failed. Please try again.</source>
+        <translation>Das Video konnte nicht gezählt werden, weil die Verbindung fehlte. Bitte versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>The coins for this picture could not be given yet. Open it again once the connection is back to collect them.</source>
+        <translation>Die Münzen für dieses Bild konnten noch nicht vergeben werden. Öffne es wieder, sobald die Verbindung da ist, um sie abzuholen.</translation>
+    </message>
+    <message>
+        <source>the picture that you unlocked</source>
+        <translation>das Bild, das du freigeschaltet hast</translation>
     </message>
 </context>
 <context>

@@ -306,6 +306,14 @@
         <source>See you tomorrow</source>
         <translation>Hasta mañana</translation>
     </message>
+    <message>
+        <source>The gift could not be collected, as the connection failed. It is still yours: please try again.</source>
+        <translation>No se pudo recoger el regalo porque falló la conexión. Sigue siendo tuyo: inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Collect double</source>
+        <translation>Recoger el doble</translation>
+    </message>
 </context>
 <context>
     <name>FanPagePromo</name>
@@ -1821,6 +1829,34 @@
     <message>
         <source>sharing</source>
         <translation>compartir</translation>
+    </message>
+    <message>
+        <source>Your kept reward has come: {0}</source>
+        <translation>Ya llegó tu recompensa guardada: {0}</translation>
+    </message>
+    <message>
+        <source>This reward could not be given: {0}</source>
+        <translation>No se pudo dar esta recompensa: {0}</translation>
+    </message>
+    <message>
+        <source>Not given yet: {0}. It is kept for you and comes as soon as the connection is back.</source>
+        <translation>Aún no recibido: {0}. Te lo guardamos y llegará en cuanto vuelva la conexión.</translation>
+    </message>
+    <message>
+        <source>That did not go through, and nothing was spent. Please try again.</source>
+        <translation>No se pudo completar y no se ha gastado nada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The video could not be counted, as the connection failed. Please try again.</source>
+        <translation>No se pudo contar el vídeo porque falló la conexión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The coins for this picture could not be given yet. Open it again once the connection is back to collect them.</source>
+        <translation>Aún no se pudieron dar las monedas de esta imagen. Ábrela de nuevo cuando vuelva la conexión para recogerlas.</translation>
+    </message>
+    <message>
+        <source>the picture that you unlocked</source>
+        <translation>la imagen que desbloqueaste</translation>
     </message>
 </context>
 <context>

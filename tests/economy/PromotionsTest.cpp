@@ -594,7 +594,10 @@ TEST_F(PayingWindowTest, AnotherOffersPanelShowsOnlyCoinsThatTheBackendCredited)
             Press("AdsRewadr/claimButton");
         Advance(3);
         backend.Start();
-        EXPECT_EQ(backend.GetWallet().AmountOf(currency), refused ? 0 : amount) << qPrintable(what);
+        // A credit that the backend did not make is kept, and made once it is back.
+        if (refused)
+            Advance(20);
+        EXPECT_EQ(backend.GetWallet().AmountOf(currency), amount) << qPrintable(what);
         EXPECT_EQ(ShownCoins(), HeldCoins()) << qPrintable(what);
     }
 }

@@ -129,7 +129,7 @@ TEST_F(BoosterWindowTest, TheWayToTheShopShowsOnlyWhileTheShopSellsBoosters)
     }
 }
 
-TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndNoBoosters)
+TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndKeepsItsBoostersUntilTheBackendIsBack)
 {
     Play({});
     Press("shieldBooster");
@@ -141,7 +141,9 @@ TEST_F(BoosterWindowTest, AnAdWhoseCreditFailsLeavesNoWindowAndNoBoosters)
     EXPECT_FALSE(Find("ColorProtection"));
     EXPECT_EQ(UserManager::Info().currencies, Wallet());
     backend.Start();
-    EXPECT_EQ(backend.GetWallet(), Wallet());
+    Advance(20);
+    EXPECT_EQ(backend.GetWallet(), Wallet{.Shields = 3});
+    ExpectWalletsEqual();
 }
 
 TEST_F(BoosterWindowTest, AShieldRefusedAfterItsAdLeavesNoEmptyWindow)
@@ -440,14 +442,17 @@ TEST_F(LobbyShopTest, TheShopsCoinsAndBoostersLeaveEveryWalletEqual)
     EXPECT_GT(backend.GetWallet().Coins, 25);
     ExpectWalletsEqual();
 
-    // A credit that the backend does not make shows no reward.
+    // A credit that the backend does not make shows no reward, and is made once it is back.
     Advance(300);
+    const int coins = backend.GetWallet().Coins;
     backend.Stop();
     Press("Shop/freeCoinsButton/watchButton");
     WatchRewardedAd(*this);
     Advance(2);
     EXPECT_FALSE(Find("AdsRewadr"));
     backend.Start();
+    Advance(20);
+    EXPECT_GT(backend.GetWallet().Coins, coins);
     ExpectWalletsEqual();
 
     SetWallet({.Coins = 25});

@@ -10,11 +10,15 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <set>
+#include <string>
 #include <thread>
 
 /// Stands between the game and its backend, and passes each request on, late, not at all, or with its
 /// answer swapped for nonsense after the backend has acted on it. Silent takes the requests and answers
-/// none of them until the mode changes. Apart from the mode, it can refuse the requests of one route.
+/// none of them until the mode changes. Failing answers events as the backend does when it fails inside,
+/// without passing them on, and passes the other requests. Apart from the mode, it can refuse the requests of
+/// one route.
 class Middleman
 {
 public:
@@ -24,6 +28,7 @@ public:
         Gone,
         Nonsense,
         Silent,
+        Failing,
     };
 
     explicit Middleman(int backendPort) : _backendPort(backendPort) { Listen(); }
@@ -32,6 +37,16 @@ public:
     Middleman& operator=(const Middleman&) = delete;
 
     QUrl Url() const { return QString("http://127.0.0.1:%1").arg(_port); }
+
+    /// Fails the events of these keys, or all of them when none is given.
+    void FailEvents(std::set<std::string> keys = {})
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            _failedEvents = std::move(keys);
+        }
+        SetMode(Mode::Failing);
+    }
 
     void SetMode(Mode mode)
     {
@@ -106,6 +121,13 @@ private:
                 return;
             }
         }
+        if (_mode == Mode::Failing && Fails(request.path)) {
+            response.status = 500;
+            response.set_content(
+                R"({"error":{"code":"Internal","message":"The backend failed; see its console"}})",
+                "application/json");
+            return;
+        }
         if (_mode == Mode::Slow)
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         httplib::Client backend("127.0.0.1", _backendPort);
@@ -124,6 +146,14 @@ private:
         response.set_content(answer->body, answer->get_header_value("Content-Type"));
         if (_mode == Mode::Nonsense)
             SpoilAnswer(response);
+    }
+
+    bool Fails(const std::string& path)
+    {
+        const std::string events = "/events/";
+        const std::scoped_lock lock(_mutex);
+        return path.starts_with(events) &&
+               (_failedEvents.empty() || _failedEvents.contains(path.substr(events.size())));
     }
 
     void SpoilAnswer(httplib::Response& response)
@@ -148,6 +178,7 @@ private:
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     std::atomic<Mode> _mode = Mode::Pass;
+    std::set<std::string> _failedEvents;
     std::mutex _mutex;
     std::condition_variable _modeChanged;
     bool _closing = false;

@@ -5,9 +5,14 @@
 #include "backend/client/BackendCalls.h"
 #include "backend/client/GSServer.h"
 #include "backend/social/FacebookModule.h"
+#include "economy/rewards/Rewards.h"
 #include "engine/core/Format.h"
 #include "engine/time/Time.h"
+#include "framework/windows/PopUpManager.h"
+#include "platform/IReachability.h"
 #include "platform/ISocialSignIn.h"
+
+#include <QCoreApplication>
 
 using namespace Engine;
 using Balance = GSServer::Balance;
@@ -16,6 +21,20 @@ namespace {
 
 PerRun<UserEvents> events;
 PerRun<bool> firstSession;
+
+/// How often the credits still owed are sent again while the backend answers.
+constexpr double kOwedRetrySeconds = 15;
+/// Long enough to read a sentence of two lines.
+constexpr double kCreditNoticeSeconds = 4;
+
+void TellOfCredit(const char* pattern, const OwedCredits::Credit& credit)
+{
+    const QString what = credit.IsPicture()
+                             ? QCoreApplication::translate("Terms", "the picture that you unlocked")
+                             : Rewards::Text(credit.Reward());
+    PopUpManager::ShowInfoField(Format(QCoreApplication::translate("Terms", pattern), what),
+                                kCreditNoticeSeconds);
+}
 
 /// The list's entry with that id, which is appended when there is none.
 template <class Entry>
@@ -47,6 +66,10 @@ void UserManager::Init()
     Initialized = true;
     if (!_onLogin)
         _onLogin = connect(GSServer::Events(), &GSEvents::OnLoginSuccesfull, this, &UserManager::OnLogin);
+    if (!std::exchange(_retryingCredits, true)) {
+        _owedCredits.Load();
+        StartRoutine(RetryOwedCredits());
+    }
     if (GSServer::instance && GSServer::instance->Initialized)
         UpdateData();
 }
@@ -54,14 +77,23 @@ void UserManager::Init()
 void UserManager::OnDeactivated()
 {
     disconnect(std::exchange(_onLogin, {}));
+    _retryingCredits = false;
 }
 
 QString UserManager::UpdateData()
 {
     IsDone = false;
-    if (GSServer::instance)
-        GSServer::instance->GetUserInfo(&myInfo, Guarded(this, [this] { AccountDetatilsUpdate(); }));
+    ReadAccount();
     return QT_TRANSLATE_NOOP("Terms", "CountingCoins");
+}
+
+void UserManager::ReadAccount()
+{
+    if (GSServer::instance)
+        GSServer::instance->GetUserInfo(&myInfo, Guarded(this, [this] {
+            AccountDetatilsUpdate();
+            SendOwedCredits(true);
+        }));
 }
 
 void UserManager::OnLogin()
@@ -139,6 +171,115 @@ void UserManager::UseCurrency(const QString& currency, int amount, const QString
         CallIfSet(agreed ? success : faild);
     };
     GSServer::UseCurrency(currency, amount, reason, Guarded(instance, finish));
+}
+
+void UserManager::Credit(const Rewardpair& reward, const QString& reason, std::function<void(bool)> answered,
+                         bool updateRise)
+{
+    if (!IsReady())
+        return;
+    if (reward.Amount <= 0)
+        return CallIfSet(answered, true);
+    const int number = instance->_owedCredits.Add(
+        {.Currency = reward.Currency, .Amount = reward.Amount, .reason = reason, .userId = Info().userId});
+    instance->SendCredit(number, true, std::move(answered), updateRise);
+}
+
+void UserManager::UnlockPattern(int albumId, int patternId)
+{
+    if (!IsReady())
+        return;
+    const int number =
+        instance->_owedCredits.Add({.userId = Info().userId, .albumId = albumId, .patternId = patternId});
+    instance->SendCredit(number, true, {}, false);
+}
+
+void UserManager::SendCredit(int number, bool firstTry, std::function<void(bool)> answered, bool updateRise)
+{
+    OwedCredits::Credit* credit = _owedCredits.Find(number);
+    if (!credit)
+        return;
+    credit->sending = true;
+    if (credit->IsPicture()) {
+        _owedCredits.Save();
+        GSServer::UnlockPattern(credit->albumId, credit->patternId,
+                                Guarded(this, [number, firstTry](const std::optional<QString>& error) {
+                                    instance->CreditAnswered(number, firstTry, error);
+                                }));
+        return;
+    }
+    credit->before = AmountIn(myInfo.currencies, credit->Currency);
+    // Written before it is sent, so that a quit before the answer loses nothing.
+    _owedCredits.Save();
+    const auto finish = [number, firstTry, updateRise, answered = std::move(answered)](
+                            Balance wallet, const std::optional<QString>& error) {
+        instance->TakeWallet(wallet, updateRise);
+        instance->CreditAnswered(number, firstTry, error);
+        CallIfSet(answered, !error);
+    };
+    GSServer::Credit(credit->Currency, credit->Amount, credit->reason, Guarded(this, finish));
+}
+
+void UserManager::CreditAnswered(int number, bool firstTry, const std::optional<QString>& error)
+{
+    OwedCredits::Credit* credit = _owedCredits.Find(number);
+    if (!credit)
+        return;
+    credit->sending = false;
+    const OwedCredits::Credit answered = *credit;
+    if (!error) {
+        _owedCredits.Remove(number);
+        if (!firstTry)
+            TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Your kept reward has come: {0}"), answered);
+    } else if (OwedCredits::Classify(*error) == OwedCredits::Failure::Refused) {
+        _owedCredits.Remove(number);
+        TellOfCredit(QT_TRANSLATE_NOOP("Terms", "This reward could not be given: {0}"), answered);
+    } else {
+        // Unlocking a picture twice does no harm, so only a credit needs the wallet to judge it.
+        credit->unsure |=
+            !credit->IsPicture() && OwedCredits::Classify(*error) == OwedCredits::Failure::Unsure;
+        if (firstTry)
+            TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Not given yet: {0}. It is kept for you and comes as "
+                                                    "soon as the connection is back."),
+                         answered);
+    }
+    _owedCredits.Save();
+}
+
+Engine::Routine UserManager::RetryOwedCredits()
+{
+    while (true) {
+        co_await RealSeconds(kOwedRetrySeconds);
+        if (_owedCredits.Waiting(myInfo.userId).empty() ||
+            !Platform::Get<Platform::IReachability>().IsReachable())
+            continue;
+        // A credit whose answer was lost is judged by a wallet read after it.
+        const std::vector<int> waiting = _owedCredits.Waiting(myInfo.userId);
+        if (std::ranges::any_of(waiting, [this](int number) { return _owedCredits.Find(number)->unsure; }))
+            ReadAccount();
+        else
+            SendOwedCredits(false);
+    }
+}
+
+void UserManager::SendOwedCredits(bool walletIsFresh)
+{
+    for (const int number : _owedCredits.Waiting(myInfo.userId)) {
+        OwedCredits::Credit& credit = *_owedCredits.Find(number);
+        if (credit.unsure) {
+            if (!walletIsFresh)
+                continue;
+            if (AmountIn(myInfo.currencies, credit.Currency) - credit.before >= credit.Amount) {
+                const OwedCredits::Credit given = credit;
+                _owedCredits.Remove(number);
+                _owedCredits.Save();
+                TellOfCredit(QT_TRANSLATE_NOOP("Terms", "Your kept reward has come: {0}"), given);
+                continue;
+            }
+            credit.unsure = false;
+        }
+        SendCredit(number, false, {}, true);
+    }
 }
 
 void UserManager::UseBooster(const QString& currency, int amount, Action success, Action faild)
@@ -237,7 +378,13 @@ void UserManager::AdForAlbumWatched(int albumId, const QString& albumName, int /
         }
         emit Events()->onAlbumBought(albumId);
     };
-    GSServer::AdsAlbumWatched(albumId, Guarded(instance, finish));
+    const auto failed = [] {
+        PopUpManager::ShowInfoField(QCoreApplication::translate("Terms",
+                                                                "The video could not be counted, as the "
+                                                                "connection failed. Please try again."),
+                                    kCreditNoticeSeconds);
+    };
+    GSServer::AdsAlbumWatched(albumId, Guarded(instance, finish), failed);
 }
 
 void UserManager::AdForPatternWatched(int patternId, int adsNeeded)

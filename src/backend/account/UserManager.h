@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/account/OwedCredits.h"
 #include "backend/account/UserInfo.h"
 #include "framework/services/Module.h"
 
@@ -59,6 +60,13 @@ public:
     /// A positive amount spends and a negative one credits. `updateRise` tells the views.
     static void UseCurrency(const QString& currency, int amount, const QString& reason, Action success = {},
                             Action faild = {}, bool updateRise = true);
+    /// Credits a reward that the player has earned. When the backend's answer is a failure the player is
+    /// told, and the reward is kept, across runs too, and sent again until the backend takes it.
+    /// `answered` says whether it was given at once.
+    static void Credit(const Rewardpair& reward, const QString& reason,
+                       std::function<void(bool given)> answered = {}, bool updateRise = true);
+    /// Unlocks a picture for an ad that was watched; kept and sent again as a credit is.
+    static void UnlockPattern(int albumId, int patternId);
     static void UseBooster(const QString& currency, int amount, Action success = {}, Action faild = {});
     static void ImportAprove(int amount, Action success = {}, Action faild = {});
     static void BuyBombs(Action success = {}, Action faild = {});
@@ -82,5 +90,15 @@ private:
     void OnLogin();
     void TakeWallet(const std::optional<Wallet>& wallet, bool updateRise);
 
+    /// Reads the account, and then sends the credits still owed.
+    void ReadAccount();
+    Engine::Routine RetryOwedCredits();
+    /// `walletIsFresh`: the wallet held was read after the credits' answers were lost.
+    void SendOwedCredits(bool walletIsFresh);
+    void SendCredit(int number, bool firstTry, std::function<void(bool)> answered, bool updateRise);
+    void CreditAnswered(int number, bool firstTry, const std::optional<QString>& error);
+
     QMetaObject::Connection _onLogin;
+    OwedCredits _owedCredits;
+    bool _retryingCredits = false;
 };

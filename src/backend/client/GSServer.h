@@ -113,6 +113,10 @@ public:
     static void UseLink(const QString& type, const QString& id, const QString& extraData, Action success);
     static void UseCurrency(const QString& currencyId, int amount, const QString& reason,
                             std::function<void(Balance, bool)> successResponse);
+    /// The same event for a credit of `amount`, answered with the code of the reply's error, or with
+    /// nothing when it was given. An error without a readable code answers an empty code.
+    static void Credit(const QString& currencyId, int amount, const QString& reason,
+                       std::function<void(Balance, std::optional<QString>)> answer);
     static void BuyBombs(std::function<void(Balance, bool)> responseAction);
     static void UseShield(int patternId, int colorId,
                           std::function<void(Balance, std::optional<PlayerScriptData>)> success,
@@ -123,7 +127,11 @@ public:
     static void BuyAlbum(int albumId, std::function<void(int albumId, int coins)> success, Action faild);
     /// Adds the pattern to the player's own.
     static void GetPattern(int albumId, int patternId, Action faild = {});
-    static void AdsAlbumWatched(int albumId, std::function<void(bool received, int watched)> responseAction);
+    /// The same event, answered with the code of the reply's error, or with nothing when it was unlocked.
+    static void UnlockPattern(int albumId, int patternId, std::function<void(std::optional<QString>)> answer);
+    /// `failed` runs when the watch could not be counted.
+    static void AdsAlbumWatched(int albumId, std::function<void(bool received, int watched)> responseAction,
+                                Action failed = {});
     static void WatchAdsForPattern(int patternId, int adsNeeded,
                                    std::function<void(bool received, int watched)> responseAction);
     static void UseDaily(bool x2,

@@ -46,12 +46,13 @@ Handler RewardHandler(const QString& occasion, std::function<void(bool, GSServer
     };
 }
 
-Handler AdWatchHandler(std::function<void(bool, int)> answer)
+Handler AdWatchHandler(std::function<void(bool, int)> answer, GSServer::Action failed = {})
 {
-    return [answer = std::move(answer)](const BackendReply& reply) {
-        if (reply.HasErrors())
+    return [answer = std::move(answer), failed = std::move(failed)](const BackendReply& reply) {
+        if (reply.HasErrors()) {
             GLOBAL::Log("FailedToBuy: " + reply.body.Text());
-        else if (reply.ScriptData().Has("Success"))
+            CallIfSet(failed);
+        } else if (reply.ScriptData().Has("Success"))
             CallIfSet(answer, true, 0);
         else
             CallIfSet(answer, false, reply.ScriptData()["amount"].ToInt().value_or(0));
@@ -111,6 +112,18 @@ void GSServer::UseCurrency(const QString& currencyId, int amount, const QString&
 {
     Send("UseCurrency", {{"currencyId", currencyId}, {"amount", amount}, {"reason", reason}},
          SpendingHandler(std::move(successResponse)));
+}
+
+void GSServer::Credit(const QString& currencyId, int amount, const QString& reason,
+                      std::function<void(Balance, std::optional<QString>)> answer)
+{
+    const auto finish = [answer = std::move(answer)](const BackendReply& reply) {
+        if (!reply.HasErrors())
+            return CallIfSet(answer, BalanceOf(reply), std::nullopt);
+        GLOBAL::Log("UseCurrency:" + reply.ErrorsText());
+        CallIfSet(answer, BalanceOf(reply), reply.body["error"]["code"].ToString().value_or(QString()));
+    };
+    Send("UseCurrency", {{"currencyId", currencyId}, {"amount", -amount}, {"reason", reason}}, finish);
 }
 
 void GSServer::BuyBombs(std::function<void(Balance, bool)> responseAction)
@@ -181,9 +194,27 @@ void GSServer::GetPattern(int albumId, int patternId, Action faild)
     Send("GetPattern", {{"albumId", albumId}, {"patternId", patternId}}, finish);
 }
 
-void GSServer::AdsAlbumWatched(int albumId, std::function<void(bool, int)> responseAction)
+void GSServer::UnlockPattern(int albumId, int patternId, std::function<void(std::optional<QString>)> answer)
 {
-    Send("AdsForAlbumWatched", {{"albumId", albumId}}, AdWatchHandler(std::move(responseAction)));
+    const auto finish = [albumId, patternId, answer = std::move(answer)](const BackendReply& reply) {
+        if (reply.HasErrors()) {
+            GLOBAL::Log("GetPattern error:" + reply.ErrorsText());
+            return CallIfSet(answer, reply.body["error"]["code"].ToString().value_or(QString()));
+        }
+        GLOBAL::Log(Format("GetPattern:{0}", reply.ScriptData().Text()));
+        if (UserManager* user = UserManager::instance) {
+            AddOnce(user->myInfo.scriptData.partialAlbumsOwned, albumId);
+            AddOnce(user->myInfo.scriptData.patternsOwned, patternId);
+        }
+        CallIfSet(answer, std::nullopt);
+    };
+    Send("GetPattern", {{"albumId", albumId}, {"patternId", patternId}}, finish);
+}
+
+void GSServer::AdsAlbumWatched(int albumId, std::function<void(bool, int)> responseAction, Action failed)
+{
+    Send("AdsForAlbumWatched", {{"albumId", albumId}},
+         AdWatchHandler(std::move(responseAction), std::move(failed)));
 }
 
 void GSServer::WatchAdsForPattern(int patternId, int adsNeeded, std::function<void(bool, int)> responseAction)

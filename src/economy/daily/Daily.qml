@@ -26,6 +26,14 @@ DailyView {
             color: Theme.mutedInk
             horizontalAlignment: Text.AlignHCenter
         }
+        Label {
+            objectName: "claimFailedText"
+            Layout.fillWidth: true
+            visible: view.due && view.claimFailed && !view.claiming
+            text: qsTr("The gift could not be collected, as the connection failed. It is still yours: please try again.")
+            color: Theme.danger
+            horizontalAlignment: Text.AlignHCenter
+        }
         GridLayout {
             id: days
 
@@ -51,7 +59,7 @@ DailyView {
             Layout.fillWidth: true
             visible: view.due
             enabled: !view.claiming
-            text: qsTr("Collect")
+            text: view.doubleEarned ? qsTr("Collect double") : qsTr("Collect")
 
             onClicked: view.Confirm()
         }

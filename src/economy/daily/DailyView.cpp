@@ -50,7 +50,7 @@ void DailyView::UpdateDaily()
         const Rewardpair reward = DailyConfig::RewardOf(_config.rewards[day]);
         _days[day]->SetDay(day + 1, reward, day < today || reward.Amount == 0, _due && day == today);
     }
-    _canDouble = _due && RewardedAds::IsReady(AdsLocations::Daily);
+    _canDouble = _due && !_doubleEarned && RewardedAds::IsReady(AdsLocations::Daily);
     emit changed();
 }
 
@@ -72,8 +72,9 @@ void DailyView::KeepTiles(std::size_t count)
 
 void DailyView::Confirm()
 {
+    // An ad that was watched for a claim that failed still doubles the next one.
     if (_due && !_claiming)
-        Claim(false);
+        Claim(_doubleEarned);
 }
 
 void DailyView::ConfirmX2()
@@ -101,8 +102,10 @@ void DailyView::Claim(bool doubled)
             BalanceView::UnfreezeCoinsTextUpdate();
         close();
     };
-    const auto unanswered = [offerAgain = Guarded(this, [this] {
+    const auto unanswered = [offerAgain = Guarded(this, [this, doubled] {
                                  _claimFailed = true;
+                                 _doubleEarned = doubled;
+                                 _canDouble &= !doubled;
                                  SetClaiming(false);
                              })] {
         BalanceView::UnfreezeCoinsTextUpdate();

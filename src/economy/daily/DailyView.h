@@ -17,6 +17,8 @@ class DailyView : public PromoWindow
     Q_PROPERTY(bool claiming MEMBER _claiming NOTIFY changed FINAL)
     /// The last claim did not reach the backend.
     Q_PROPERTY(bool claimFailed MEMBER _claimFailed NOTIFY changed FINAL)
+    /// An ad was watched for the claim, which is doubled when it is made.
+    Q_PROPERTY(bool doubleEarned MEMBER _doubleEarned NOTIFY changed FINAL)
 
 public:
     void SetData(const CallObject& request) override;
@@ -47,4 +49,5 @@ private:
     bool _canDouble = false;
     bool _claiming = false;
     bool _claimFailed = false;
+    bool _doubleEarned = false;
 };

@@ -68,7 +68,8 @@ void LevelProgressRewardPopup::GetReward(int multiplier)
 {
     if (std::exchange(_given, true))
         return;
-    UserManager::UseCurrency(RewardId(), -RewardCount() * multiplier, "LevelProgress");
+    // A gift that the backend does not take is kept for the player, so the popup need not wait for it.
+    UserManager::Credit({RewardId(), RewardCount() * multiplier}, "LevelProgress");
     CallLater(kCloseSeconds, [this] { OnRewardGetted(); });
 }
 

@@ -8,6 +8,7 @@
 #include "economy/promos/PromoManager.h"
 #include "economy/rateus/NativeReviewRequest.h"
 #include "economy/rewards/RewardAnimation.h"
+#include "economy/rewards/Rewards.h"
 #include "engine/core/App.h"
 #include "engine/core/Preferences.h"
 #include "platform/IDevice.h"
@@ -49,11 +50,9 @@ std::optional<LinkOffer> OfferOf(const QString& type, const QString& id)
 
 void RewardLink(const std::vector<Rewardpair>& rewards)
 {
-    const auto grant = [reward = rewards.front()] {
-        UserManager::UseCurrency(reward.Currency, -reward.Amount, {});
-    };
-    if (!PromoManager::ShowRewardWindow(rewards, grant))
-        grant();
+    // The link is used up by now: the panel shows only a reward that the backend has taken, and one that
+    // it has not is kept for the player.
+    Rewards::CreditAndShow(rewards.front(), {});
     AnalyticsManager::InviteUsed();
 }
 

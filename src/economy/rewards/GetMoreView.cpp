@@ -74,5 +74,5 @@ void GetMoreView::Grant()
     if (_currentType == ItemType::Coins)
         Rewards::CreditAndShow({_rewardId, _price}, "AdsWatched", close);
     else
-        UserManager::UseCurrency(_rewardId, -_price, "Ad", close, close);
+        UserManager::Credit({_rewardId, _price}, "Ad", [close](bool) { close(); });
 }

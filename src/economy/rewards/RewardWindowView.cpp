@@ -27,13 +27,16 @@ void RewardWindowView::GiveReward()
         return;
     }
     // The answers may come after this window has gone.
-    const auto credited = [left = std::make_shared<std::size_t>(_rewards.size()), onSuccess = _onSucces] {
-        if (--*left == 0 && onSuccess)
+    // A reward that the backend does not take is kept for the player and sent again.
+    const auto answered = [left = std::make_shared<std::size_t>(_rewards.size()),
+                           onSuccess = _onSucces](bool given) {
+        if (!given)
+            GLOBAL::Log("RewardWindowView: Couldn't give reward!");
+        else if (--*left == 0 && onSuccess)
             onSuccess();
     };
-    const auto failed = [] { GLOBAL::Log("RewardWindowView: Couldn't give reward!"); };
     for (const Rewardpair& reward : std::exchange(_rewards, {}))
-        UserManager::UseCurrency(reward.Currency, -reward.Amount, {}, credited, failed);
+        UserManager::Credit(reward, {}, answered);
 }
 
 void RewardWindowView::DestroyPanel()

@@ -46,9 +46,16 @@ void CreditAndShow(const Rewardpair& reward, const QString& reason, const std::f
             ShowWallet();
     };
     BalanceView::FreezeCoinsTextUpdate();
-    UserManager::UseCurrency(
-        reward.Currency, -reward.Amount, reason, [finish] { finish(true); }, [finish] { finish(false); },
-        false);
+    UserManager::Credit(reward, reason, finish, false);
+}
+
+void ShowNotDone()
+{
+    constexpr double kSeconds = 4;
+    PopUpManager::ShowInfoField(
+        QCoreApplication::translate("Terms",
+                                    "That did not go through, and nothing was spent. Please try again."),
+        kSeconds);
 }
 
 void ShowOutOfCoins()

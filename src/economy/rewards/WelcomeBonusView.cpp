@@ -77,12 +77,12 @@ Engine::Routine WelcomeBonusView::ClosingRoutine()
 
 void WelcomeBonusView::GiveReward()
 {
-    const auto answered = Engine::Guarded(this, [this] { _answered = true; });
-    // The promotion is used up by the credit alone: a bonus that was not paid is offered again.
-    const auto credited = [answered, agree = data ? data->success : nullptr] {
+    // The promotion is used up either way: a bonus that the backend did not take is kept for the player.
+    const auto answered = [done = Engine::Guarded(this, [this] { _answered = true; }),
+                           agree = data ? data->success : nullptr](bool) {
         if (agree)
             agree();
-        answered();
+        done();
     };
-    UserManager::UseCurrency("Coins", -_coinsAmount, "WelcomeBonus", credited, answered);
+    UserManager::Credit({"Coins", _coinsAmount}, "WelcomeBonus", answered);
 }

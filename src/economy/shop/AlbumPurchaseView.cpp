@@ -129,7 +129,8 @@ void AlbumPurchaseView::OnGetPatternForAds()
                       Engine::Guarded(this,
                                       [this, album, patternId] {
                                           AnalyticsManager::OnPatternUnlocked(patternId, album.Name);
-                                          GSServer::GetPattern(album.Id, patternId);
+                                          // Kept and sent again when the backend does not answer.
+                                          UserManager::UnlockPattern(album.Id, patternId);
                                           if (MenuController::instance)
                                               MenuController::instance->OpenGame(patternId, {}, nullptr,
                                                                                  true);

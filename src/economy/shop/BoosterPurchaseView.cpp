@@ -140,15 +140,15 @@ void BoosterPurchaseView::OnBuy()
     switch (_boosterType) {
     case BoosterType::Bombs:
         Begin();
-        UserManager::BuyBombs(paid("вuу_bomb", 0), HideAction());
+        UserManager::BuyBombs(paid("вuу_bomb", 0), FailedAction());
         break;
     case BoosterType::Cleaners:
         Begin();
-        UserManager::UseBooster("Coins", price, paid("buy_unstitch", _amount), HideAction());
+        UserManager::UseBooster("Coins", price, paid("buy_unstitch", _amount), FailedAction());
         break;
     case BoosterType::ColorProtection:
         Begin();
-        UserManager::UseShield(PatternId(), ColorId(), paid("buy_protect", 0), HideAction());
+        UserManager::UseShield(PatternId(), ColorId(), paid("buy_protect", 0), FailedAction());
         break;
     default:
         break;
@@ -167,10 +167,10 @@ void BoosterPurchaseView::OnUse()
     };
     if (_boosterType == BoosterType::Cleaners) {
         Begin();
-        UserManager::UseBooster("Cleaners", 1, used(_amount), HideAction());
+        UserManager::UseBooster("Cleaners", 1, used(_amount), FailedAction());
     } else if (_boosterType == BoosterType::ColorProtection) {
         Begin();
-        UserManager::UseShield(PatternId(), ColorId(), used(0), HideAction());
+        UserManager::UseShield(PatternId(), ColorId(), used(0), FailedAction());
     }
 }
 
@@ -211,24 +211,27 @@ void BoosterPurchaseView::Grant(bool doubleAd)
 {
     const int amount = AdAmount() * (doubleAd ? 2 : 1);
     const QString currency = CurrencyOf(_boosterType);
+    // The ad has been watched, so a credit that the backend does not take is kept for the player.
+    const auto thenOrHide = [this](std::function<void()> then) {
+        return [then = std::move(then), hide = HideAction()](bool given) { given ? then() : hide(); };
+    };
     switch (_boosterType) {
     case BoosterType::ColorProtection: {
         const auto shield = Engine::Guarded(this, [this, doubleAd] {
             UserManager::UseShield(PatternId(), ColorId(),
                                    Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); }),
-                                   HideAction());
+                                   FailedAction());
         });
-        UserManager::UseCurrency(currency, -amount, "Ad", shield, HideAction());
+        UserManager::Credit({currency, amount}, "Ad", thenOrHide(shield));
         break;
     }
     case BoosterType::Bombs:
-        UserManager::UseCurrency(currency, -amount, "Ad",
-                                 Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); }),
-                                 HideAction());
+        UserManager::Credit({currency, amount}, "Ad",
+                            thenOrHide(Engine::Guarded(this, [this, doubleAd] { Bought(0, doubleAd); })));
         break;
     case BoosterType::Cleaners:
         if (AdAmount() > 1)
-            UserManager::UseCurrency(currency, 1 - AdAmount(), "Ad");
+            UserManager::Credit({currency, AdAmount() - 1}, "Ad");
         CallLater(kCleanerDelay, [this, doubleAd] { DelayedResponse(doubleAd); });
         break;
     default:
@@ -239,9 +242,9 @@ void BoosterPurchaseView::Grant(bool doubleAd)
 void BoosterPurchaseView::DelayedResponse(bool doubleAd)
 {
     const int amount = AdAmount() * (doubleAd ? 2 : 1);
-    UserManager::UseCurrency(CurrencyOf(BoosterType::Cleaners), -amount, "Ad",
-                             Engine::Guarded(this, [this, amount, doubleAd] { Bought(amount, doubleAd); }),
-                             HideAction());
+    const auto bought = Engine::Guarded(this, [this, amount, doubleAd] { Bought(amount, doubleAd); });
+    UserManager::Credit({CurrencyOf(BoosterType::Cleaners), amount}, "Ad",
+                        [bought, hide = HideAction()](bool given) { given ? bought() : hide(); });
 }
 
 void BoosterPurchaseView::Bought(int amount, bool doubleAd)
@@ -304,6 +307,14 @@ void BoosterPurchaseView::Report(int amount)
 std::function<void()> BoosterPurchaseView::HideAction()
 {
     return Engine::Guarded(this, [this] { Hide(); });
+}
+
+std::function<void()> BoosterPurchaseView::FailedAction()
+{
+    return Engine::Guarded(this, [this] {
+        Rewards::ShowNotDone();
+        Hide();
+    });
 }
 
 int BoosterPurchaseView::PatternId() const

@@ -76,6 +76,8 @@ private:
     void Hide();
     void Report(int amount);
     std::function<void()> HideAction();
+    /// For a spend that the backend did not make: the player is told, and may try again.
+    std::function<void()> FailedAction();
     int PatternId() const;
     int ColorId() const;
 

@@ -96,7 +96,10 @@ void ShopBoosterOffer::WatchAd()
     const auto done = Engine::Guarded(this, [this] { Done(); });
     _waiting = RewardedAds::Show(
         AdsLocations::Boosters, ToString(_boosterType),
-        [currency, amount, done] { UserManager::UseCurrency(currency, -amount, "Ad", done, done); }, done);
+        [currency, amount, done] {
+            UserManager::Credit({currency, amount}, "Ad", [done](bool) { done(); });
+        },
+        done);
     emit changed();
 }
 

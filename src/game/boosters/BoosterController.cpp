@@ -2,6 +2,7 @@
 
 #include "backend/account/UserManager.h"
 #include "backend/content/AssetProvider.h"
+#include "economy/rewards/Rewards.h"
 #include "economy/shop/BoosterPurchaseView.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/CheatActivator.h"
@@ -64,7 +65,10 @@ void BoosterController::Spend(BoosterType type)
         return;
     const PatternMetaPtr meta = _controller->CurrentMeta;
     const int colorId = _controller->CurrentColorId();
-    const auto refused = Engine::Guarded(this, [this, type] { _pending.erase(type); });
+    const auto refused = Engine::Guarded(this, [this, type] {
+        _pending.erase(type);
+        Rewards::ShowNotDone();
+    });
     const auto paid = Engine::Guarded(this, [this, type, meta, colorId] {
         _pending.erase(type);
         if (!IsPlaying(meta))

@@ -1,8 +1,11 @@
 #include "game/completion/HistoryAnimation.h"
 
 #include "backend/account/UserManager.h"
+#include "framework/windows/PopUpManager.h"
 #include "lobby/capture/ObjectCapture.h"
 #include "lobby/share/CaptureAndShare.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +15,8 @@ namespace {
 
 constexpr double kReplayFrameRate = 60;
 constexpr double kShortestReplaySeconds = 1;
+/// Long enough to read a sentence of two lines.
+constexpr double kUnpaidNoticeSeconds = 4;
 
 int RewardFor(int cells)
 {
@@ -74,10 +79,16 @@ void HistoryAnimation::GrantReward(const PatternMeta& meta)
         return;
     _rewardAmount = RewardFor(meta.Width * meta.Height);
     // Coins that were not paid are not shown; they are asked for again when the picture is next opened.
-    UserManager::PatternComplete(meta.PatternId, _rewardAmount, {}, Engine::Guarded(this, [this] {
-                                     _rewardAmount = 0;
-                                     emit changed();
-                                 }));
+    UserManager::PatternComplete(
+        meta.PatternId, _rewardAmount, {}, Engine::Guarded(this, [this] {
+            _rewardAmount = 0;
+            emit changed();
+            PopUpManager::ShowInfoField(
+                QCoreApplication::translate("Terms",
+                                            "The coins for this picture could not be given yet. Open "
+                                            "it again once the connection is back to collect them."),
+                kUnpaidNoticeSeconds);
+        }));
 }
 
 void HistoryAnimation::StartShare(int type)
