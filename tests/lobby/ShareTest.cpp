@@ -1,4 +1,6 @@
 #include "engine/core/Files.h"
+#include "engine/graphics/DriverTurns.h"
+#include "engine/scene/Stage.h"
 #include "lobby/capture/ObjectCapture.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/share/CaptureAndShare.h"
@@ -15,7 +17,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QStandardPaths>
+
+#include <atomic>
+#include <thread>
 
 using Platform::PermissionState;
 using Tessaly::Stitch::UI::MenuController;
@@ -23,6 +29,46 @@ using Tessaly::Stitch::UI::MenuController;
 namespace {
 
 const QString kRedTarget = "CaptureTarget { width: 512; height: 384; copy: Rectangle { color: 'red' } }";
+
+/// Another thread that asks for the graphics driver in the middle of a window's drawing.
+class Contender
+{
+public:
+    explicit Contender(QQuickWindow* window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::afterRendering, window,
+            [this] {
+                if (_thread.joinable())
+                    return;
+                _thread = std::thread([this] { _took = Engine::DriverTurns::Take().owns_lock(); });
+                // Time enough to take a driver that no one holds.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                _tookWhileDrawing = _took.load();
+            },
+            Qt::DirectConnection);
+    }
+    Q_DISABLE_COPY_MOVE(Contender)
+    ~Contender()
+    {
+        if (_thread.joinable())
+            _thread.join();
+    }
+
+    /// Whether it has asked, had the driver only after the drawing, and had it then.
+    bool TookItsTurn()
+    {
+        if (!_thread.joinable())
+            return false;
+        _thread.join();
+        return !_tookWhileDrawing && _took;
+    }
+
+private:
+    std::thread _thread;
+    std::atomic<bool> _took = false;
+    bool _tookWhileDrawing = false;
+};
 
 void DefineShareMethod(const QString& method, Platform::DesktopAndroidBridge::Method body)
 {
@@ -63,6 +109,27 @@ TEST_F(CaptureTest, APictureHasTheTargetFittedIntoItsMiddle)
     EXPECT_EQ(marked.copy(0, 0, 1024, 896), picture.copy(0, 0, 1024, 896));
     EXPECT_NE(marked, picture);
     EXPECT_EQ(Picture({0, 0}, true).size(), QSize(1, 1));
+}
+
+TEST_F(CaptureTest, TheWindowAndTheCanvasDrawInTurns)
+{
+    // Tests draw the window only on demand, so its frame is what it says on the thread that would draw it.
+    QQuickWindow* window = Engine::Stage::Instance().Window();
+    Contender againstTheWindow(window);
+    emit window->beforeFrameBegin();
+    emit window->afterRendering();
+    emit window->afterFrameEnd();
+    EXPECT_TRUE(againstTheWindow.TookItsTurn());
+
+    std::unique_ptr<Contender> againstTheCanvas;
+    std::optional<QImage> taken;
+    ObjectCapture::TakeScreenshotFromTarget(
+        target, {64, 48}, [&](const QImage& picture) { taken = picture; },
+        [&](QQuickItem* copy) { againstTheCanvas = std::make_unique<Contender>(copy->window()); }, false);
+    ASSERT_TRUE(AdvanceUntil([&] { return taken.has_value(); }));
+    EXPECT_EQ(taken->pixelColor(32, 24), QColor(Qt::red));
+    ASSERT_TRUE(againstTheCanvas);
+    EXPECT_TRUE(againstTheCanvas->TookItsTurn());
 }
 
 TEST_F(CaptureTest, AVideoLastsItsHoldItsDurationAndItsWatermarkAndASecondRequestIsRefused)
