@@ -1755,6 +1755,10 @@
         <source>This pattern cannot be opened: its picture is lost.</source>
         <translation>Dieses Muster lässt sich nicht öffnen: Sein Bild ist verloren.</translation>
     </message>
+    <message>
+        <source>Your video could not be made</source>
+        <translation>Dein Video konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

@@ -1755,6 +1755,10 @@
         <source>This pattern cannot be opened: its picture is lost.</source>
         <translation>Este patrón no se puede abrir: su imagen se ha perdido.</translation>
     </message>
+    <message>
+        <source>Your video could not be made</source>
+        <translation>No se pudo crear tu vídeo</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

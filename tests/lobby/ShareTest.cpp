@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 #include "engine/graphics/DriverTurns.h"
 #include "engine/scene/Stage.h"
+#include "engine/time/Time.h"
 #include "lobby/capture/ObjectCapture.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/share/CaptureAndShare.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -263,6 +265,51 @@ TEST_F(ShareFlowTest, ThePatternMenuSaysSavedOnlyWhenItWas)
     EXPECT_EQ(album.entryList({"*.png"}).size(), 2);
     EXPECT_EQ(QDir(options.dataFolder).entryList({"*.png"}).size(), 1) << "the first picture is used again";
     EXPECT_EQ(AnalyticsLog("firebase").filter(R"("shared_to":"CameraRoll")").size(), 5);
+}
+
+TEST_F(ShareFlowTest, AVideoIsWholeOrToldAsNotMadeAndTheFilesGoWithTheWindow)
+{
+    const QDir data(options.dataFolder);
+    const auto files = [&] { return data.entryList({"*.mp4*", "*.png"}, QDir::Files); };
+    ASSERT_TRUE(
+        Engine::Files::Write(data.filePath("Brimlow_2026_12_31_10_00_00.mp4.part"), "a video cut short"));
+    auto* flow =
+        Make<CaptureAndShare>("ShareFlow { captureSize: Qt.size(64, 48); target: " + kRedTarget + " }");
+    const auto make = [&](PostShareAction type, bool video) {
+        flow->SetType(type);
+        video ? flow->ShareVideo() : flow->ShareScreenShot();
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("blocker"); }));
+        Advance(0.5);
+    };
+
+    make(PostShareAction::CameraRoll, true);
+    EXPECT_EQ(TextOf("toast"), "Saved to gallery");
+    make(PostShareAction::CameraRoll, false);
+    const QStringList made = files();
+    ASSERT_EQ(made.filter(QRegularExpression(R"(^Brimlow_[\d_]+\.mp4$)")).size(), 1)
+        << made.join(' ').toStdString();
+    ASSERT_EQ(made.size(), 2) << made.join(' ').toStdString();
+    EXPECT_GT(VideoFile::Decode(data.filePath(made.filter(".mp4").value(0))).frameCount, 100);
+    EXPECT_EQ(album.entryList(QDir::Files).size(), 2);
+
+    // The gallery has its copies, while an app that was given the picture may still read it.
+    make(PostShareAction::ShareFileAndText, false);
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    PressBack();
+    flow->setVisible(false);
+    flow->setVisible(true);
+    EXPECT_EQ(files(), made.filter(".png"));
+
+    // Folders where the next videos would go.
+    const QDateTime now = Engine::Time::LocalNow();
+    for (int second = 0; second < 10; ++second) {
+        const QString name = now.addSecs(second).toString("'Brimlow_'yyyy_MM_dd_HH_mm_ss'.mp4.part'");
+        ASSERT_TRUE(data.mkpath(name));
+    }
+    make(PostShareAction::CameraRoll, true);
+    EXPECT_EQ(TextOf("toast"), "Your video could not be made");
+    EXPECT_EQ(files(), made.filter(".png"));
+    EXPECT_EQ(album.entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(ShareFlowTest, TheBlockerGoesOnEveryWayOutAndAnotherCaptureIsLeftAlone)
