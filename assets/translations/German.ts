@@ -1858,6 +1858,10 @@
         <source>the picture that you unlocked</source>
         <translation>das Bild, das du freigeschaltet hast</translation>
     </message>
+    <message>
+        <source>Your video could not be made</source>
+        <translation>Dein Video konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

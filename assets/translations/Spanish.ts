@@ -1858,6 +1858,10 @@
         <source>the picture that you unlocked</source>
         <translation>la imagen que desbloqueaste</translation>
     </message>
+    <message>
+        <source>Your video could not be made</source>
+        <translation>No se pudo crear tu vídeo</translation>
+    </message>
 </context>
 <context>
     <name>Tutorial</name>

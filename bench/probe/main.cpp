@@ -11,6 +11,10 @@
 //           when the counter is not preloaded
 //   play    waits for a new player's tutorial, closes its window as the player's tap does, and says "board"
 //           once the tutorial's board takes touches
+//   video   in the lobby after "open" and "leave": closes the lobby's windows, opens that pattern's
+//           completion window and saves a video of it as the Save and Video buttons do, while its replay
+//           still runs and the window draws every frame; says "saved", or "failed" and what the toast says,
+//           once it is back in the lobby
 // Before it opens or leaves, it closes a full-screen ad that is showing, as a player does.
 #include "app/Application.h"
 #include "app/HeapArenas.h"
@@ -23,9 +27,11 @@
 #include "engine/scene/Stage.h"
 #include "engine/time/FrameLoop.h"
 #include "framework/windows/PopUpManager.h"
+#include "game/completion/HistoryAnimation.h"
 #include "game/input/ZoomAndMove.h"
 #include "game/rules/StitchController.h"
 #include "lobby/library/MenuController.h"
+#include "lobby/share/CaptureAndShare.h"
 #include "lobby/tutorial/TutorialPageWindow.h"
 #include "platform/desktop/ads/HouseAd.h"
 
@@ -46,6 +52,7 @@
 namespace {
 
 using Tessaly::Stitch::StitchController;
+using Tessaly::Stitch::UI::HistoryAnimation;
 using Tessaly::Stitch::UI::MenuController;
 using Tessaly::UI::ZoomAndMove;
 
@@ -59,6 +66,14 @@ bool Shows(const QString& name)
     return Engine::FindFrontmost(Engine::Stage::Instance().Canvas(), [&](QQuickItem* item) {
                return item->objectName() == name && Engine::IsAlive(item);
            }) != nullptr;
+}
+
+template <class T>
+T* Showing(const QString& name)
+{
+    return qobject_cast<T*>(Engine::FindFrontmost(Engine::Stage::Instance().Canvas(), [&](QQuickItem* item) {
+        return item->objectName() == name && Engine::IsAlive(item);
+    }));
 }
 
 bool Launched()
@@ -216,6 +231,8 @@ private:
                       TutorialShown()->CloseThisWindow();
                       Await(BoardTakesTouches, [this] { Tell("board"); });
                   });
+        } else if (command == "video" && _patternId) {
+            Await(WindowsClosed, [this, lobby] { SaveVideo(*lobby); });
         } else if (command == "leave") {
             Await([] { return AdClosed() && BoardOpen(); },
                   [this, lobby] {
@@ -223,6 +240,42 @@ private:
                       Await([] { return Shows("Lobby") && !Shows("GamePlay"); }, [this] { Tell("lobby"); });
                   });
         }
+    }
+
+    void SaveVideo(MenuController& lobby)
+    {
+        lobby.OpenShare(*_patternId);
+        Await([] { return Showing<HistoryAnimation>("replay") && Showing<CaptureAndShare>("ShareFlow"); },
+              [this, &lobby] {
+                  Showing<HistoryAnimation>("replay")->StartShare(
+                      static_cast<int>(PostShareAction::CameraRoll));
+                  auto* flow = Showing<CaptureAndShare>("ShareFlow");
+                  flow->ShareVideo();
+                  // As a board that glides or a replay that runs would, the window draws while the video is
+                  // made.
+                  QQuickWindow* window = Engine::Stage::Instance().Window();
+                  const auto redraw = connect(window, &QQuickWindow::frameSwapped, window,
+                                              &QQuickWindow::update, Qt::QueuedConnection);
+                  window->update();
+                  Await(
+                      [flow] {
+                          return flow->property("step").value<CaptureAndShare::Step>() ==
+                                 CaptureAndShare::Step::Idle;
+                      },
+                      [this, &lobby, redraw] {
+                          disconnect(redraw);
+                          Await([] { return Showing<QQuickItem>("toast") != nullptr; },
+                                [this, &lobby] {
+                                    const QString toast =
+                                        Showing<QQuickItem>("toast")->property("text").toString();
+                                    _said = toast == "Saved to gallery" ? QByteArray("saved")
+                                                                        : "failed " + toast.toUtf8();
+                                    lobby.OpenLobby();
+                                    Await([] { return !Showing<QQuickItem>("Congrats"); },
+                                          [this] { Tell(_said.constData()); });
+                                });
+                      });
+              });
     }
 
     /// Otherwise the figures would also hold whatever the last collection has left.
@@ -259,6 +312,7 @@ private:
     std::function<bool()> _condition;
     std::function<void()> _then;
     std::optional<int> _patternId;
+    QByteArray _said;
 };
 
 } // namespace

@@ -8,11 +8,14 @@
 #include "game/input/ZoomAndMove.h"
 #include "platform/IPermissions.h"
 #include "platform/Services.h"
+#include "platform/desktop/BesideExecutable.h"
 #include "platform/desktop/sound/Mixer.h"
+#include "support/ConsoleCapture.h"
 #include "support/GameTest.h"
 #include "support/HeardAudio.h"
 #include "support/QtEnvironment.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QTemporaryDir>
 
@@ -252,6 +255,29 @@ TEST(MixerTest, LoadsTheSoundLibraryOnItsThreadAndPlaysThroughTheDevice)
     qputenv("SDL_AUDIODRIVER", driver);
     qunsetenv("SDL_DISKAUDIOFILE");
     EXPECT_TRUE(heard());
+}
+
+TEST(MixerTest, ALibraryThatCannotBeLoadedIsNamedAsItWasLookedFor)
+{
+    StartQt();
+    const QString folder = QCoreApplication::applicationDirPath();
+    const struct
+    {
+        const char* file;
+        const char* entry;
+        QString said;
+    } cases[] = {
+        {"libbrimlow-none.so", "Entry",
+         "Cannot load the library " + folder + "/libbrimlow-none.so: it does not exist"},
+        {"libbrimlow-sound.so", "None",
+         "Cannot load the library " + folder + "/libbrimlow-sound.so: it has no None"},
+    };
+    for (const auto& [file, entry, said] : cases) {
+        const ConsoleCapture console;
+        QLibrary library;
+        EXPECT_FALSE(Platform::LoadBesideExecutable(library, file, entry, "library"));
+        EXPECT_EQ(console.Count(said), 1) << console.Lines().join('\n').toStdString();
+    }
 }
 
 } // namespace

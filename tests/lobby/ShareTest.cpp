@@ -1,4 +1,7 @@
 #include "engine/core/Files.h"
+#include "engine/graphics/DriverTurns.h"
+#include "engine/scene/Stage.h"
+#include "engine/time/Time.h"
 #include "lobby/capture/ObjectCapture.h"
 #include "lobby/library/MenuController.h"
 #include "lobby/share/CaptureAndShare.h"
@@ -15,7 +18,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <atomic>
+#include <thread>
 
 using Platform::PermissionState;
 using Tessaly::Stitch::UI::MenuController;
@@ -23,6 +31,46 @@ using Tessaly::Stitch::UI::MenuController;
 namespace {
 
 const QString kRedTarget = "CaptureTarget { width: 512; height: 384; copy: Rectangle { color: 'red' } }";
+
+/// Another thread that asks for the graphics driver in the middle of a window's drawing.
+class Contender
+{
+public:
+    explicit Contender(QQuickWindow* window)
+    {
+        QObject::connect(
+            window, &QQuickWindow::afterRendering, window,
+            [this] {
+                if (_thread.joinable())
+                    return;
+                _thread = std::thread([this] { _took = Engine::DriverTurns::Take().owns_lock(); });
+                // Time enough to take a driver that no one holds.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                _tookWhileDrawing = _took.load();
+            },
+            Qt::DirectConnection);
+    }
+    Q_DISABLE_COPY_MOVE(Contender)
+    ~Contender()
+    {
+        if (_thread.joinable())
+            _thread.join();
+    }
+
+    /// Whether it has asked, had the driver only after the drawing, and had it then.
+    bool TookItsTurn()
+    {
+        if (!_thread.joinable())
+            return false;
+        _thread.join();
+        return !_tookWhileDrawing && _took;
+    }
+
+private:
+    std::thread _thread;
+    std::atomic<bool> _took = false;
+    bool _tookWhileDrawing = false;
+};
 
 void DefineShareMethod(const QString& method, Platform::DesktopAndroidBridge::Method body)
 {
@@ -63,6 +111,27 @@ TEST_F(CaptureTest, APictureHasTheTargetFittedIntoItsMiddle)
     EXPECT_EQ(marked.copy(0, 0, 1024, 896), picture.copy(0, 0, 1024, 896));
     EXPECT_NE(marked, picture);
     EXPECT_EQ(Picture({0, 0}, true).size(), QSize(1, 1));
+}
+
+TEST_F(CaptureTest, TheWindowAndTheCanvasDrawInTurns)
+{
+    // Tests draw the window only on demand, so its frame is what it says on the thread that would draw it.
+    QQuickWindow* window = Engine::Stage::Instance().Window();
+    Contender againstTheWindow(window);
+    emit window->beforeFrameBegin();
+    emit window->afterRendering();
+    emit window->afterFrameEnd();
+    EXPECT_TRUE(againstTheWindow.TookItsTurn());
+
+    std::unique_ptr<Contender> againstTheCanvas;
+    std::optional<QImage> taken;
+    ObjectCapture::TakeScreenshotFromTarget(
+        target, {64, 48}, [&](const QImage& picture) { taken = picture; },
+        [&](QQuickItem* copy) { againstTheCanvas = std::make_unique<Contender>(copy->window()); }, false);
+    ASSERT_TRUE(AdvanceUntil([&] { return taken.has_value(); }));
+    EXPECT_EQ(taken->pixelColor(32, 24), QColor(Qt::red));
+    ASSERT_TRUE(againstTheCanvas);
+    EXPECT_TRUE(againstTheCanvas->TookItsTurn());
 }
 
 TEST_F(CaptureTest, AVideoLastsItsHoldItsDurationAndItsWatermarkAndASecondRequestIsRefused)
@@ -196,6 +265,51 @@ TEST_F(ShareFlowTest, ThePatternMenuSaysSavedOnlyWhenItWas)
     EXPECT_EQ(album.entryList({"*.png"}).size(), 2);
     EXPECT_EQ(QDir(options.dataFolder).entryList({"*.png"}).size(), 1) << "the first picture is used again";
     EXPECT_EQ(AnalyticsLog("firebase").filter(R"("shared_to":"CameraRoll")").size(), 5);
+}
+
+TEST_F(ShareFlowTest, AVideoIsWholeOrToldAsNotMadeAndTheFilesGoWithTheWindow)
+{
+    const QDir data(options.dataFolder);
+    const auto files = [&] { return data.entryList({"*.mp4*", "*.png"}, QDir::Files); };
+    ASSERT_TRUE(
+        Engine::Files::Write(data.filePath("Brimlow_2026_12_31_10_00_00.mp4.part"), "a video cut short"));
+    auto* flow =
+        Make<CaptureAndShare>("ShareFlow { captureSize: Qt.size(64, 48); target: " + kRedTarget + " }");
+    const auto make = [&](PostShareAction type, bool video) {
+        flow->SetType(type);
+        video ? flow->ShareVideo() : flow->ShareScreenShot();
+        EXPECT_TRUE(AdvanceUntil([this] { return !Find("blocker"); }));
+        Advance(0.5);
+    };
+
+    make(PostShareAction::CameraRoll, true);
+    EXPECT_EQ(TextOf("toast"), "Saved to gallery");
+    make(PostShareAction::CameraRoll, false);
+    const QStringList made = files();
+    ASSERT_EQ(made.filter(QRegularExpression(R"(^Brimlow_[\d_]+\.mp4$)")).size(), 1)
+        << made.join(' ').toStdString();
+    ASSERT_EQ(made.size(), 2) << made.join(' ').toStdString();
+    EXPECT_GT(VideoFile::Decode(data.filePath(made.filter(".mp4").value(0))).frameCount, 100);
+    EXPECT_EQ(album.entryList(QDir::Files).size(), 2);
+
+    // The gallery has its copies, while an app that was given the picture may still read it.
+    make(PostShareAction::ShareFileAndText, false);
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    PressBack();
+    flow->setVisible(false);
+    flow->setVisible(true);
+    EXPECT_EQ(files(), made.filter(".png"));
+
+    // Folders where the next videos would go.
+    const QDateTime now = Engine::Time::LocalNow();
+    for (int second = 0; second < 10; ++second) {
+        const QString name = now.addSecs(second).toString("'Brimlow_'yyyy_MM_dd_HH_mm_ss'.mp4.part'");
+        ASSERT_TRUE(data.mkpath(name));
+    }
+    make(PostShareAction::CameraRoll, true);
+    EXPECT_EQ(TextOf("toast"), "Your video could not be made");
+    EXPECT_EQ(files(), made.filter(".png"));
+    EXPECT_EQ(album.entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(ShareFlowTest, TheBlockerGoesOnEveryWayOutAndAnotherCaptureIsLeftAlone)

@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/PerRun.h"
+#include "engine/graphics/DriverTurns.h"
 #include "engine/graphics/IconProvider.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Items.h"
@@ -104,6 +105,7 @@ Stage::Stage(const QString& dataFolder, QSize screenSize, const QString& firstTe
     _window->resize(screenSize);
     _window->installEventFilter(this);
     FitCanvas();
+    DriverTurns::TakeEachFrameOf(*_window);
 
     connect(
         _window.get(), &QQuickWindow::beforeRendering, this, [this] { _drawingSince = Now(); },

@@ -22,8 +22,9 @@ public:
 private:
     bool Initialize();
 
-    QOpenGLContext _context;
-    QOffscreenSurface _surface;
+    // They go while the driver is held.
+    std::unique_ptr<QOpenGLContext> _context;
+    std::unique_ptr<QOffscreenSurface> _surface;
     std::unique_ptr<QQuickRenderControl> _control;
     std::unique_ptr<QQuickWindow> _window;
     GLuint _texture = 0;

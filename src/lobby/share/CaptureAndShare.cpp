@@ -7,14 +7,19 @@
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "engine/time/Time.h"
+#include "framework/windows/PopUpManager.h"
 #include "lobby/capture/ObjectCapture.h"
 #include "lobby/share/GalleryAccess.h"
 #include "lobby/share/ShareRequest.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QMetaEnum>
+#include <QPointer>
 
 namespace {
+
+constexpr double kToastSeconds = 2;
 
 ShareNetworks NetworkOf(PostShareAction action)
 {
@@ -75,6 +80,12 @@ void CaptureAndShare::OnDeactivated()
     ++_visit;
     if (IsCapturing())
         ObjectCapture::Cancel();
+    // The gallery keeps copies of its own, while an app that a file was shared with may still read it.
+    for (const QString& path : {_imagePath, _videoPath}) {
+        if (!path.isEmpty() && !_shared.contains(path))
+            QFile::remove(path);
+    }
+    _shared.clear();
     _imagePath.clear();
     _videoPath.clear();
     const Engine::TexturePtr shown = std::exchange(_imageShow, {});
@@ -102,8 +113,15 @@ void CaptureAndShare::DoScreenShot()
 void CaptureAndShare::RecordVideo()
 {
     GoTo(Step::Recording);
+    // Not guarded: a video that comes when its visit is over is no one's, and goes.
+    const auto answer = [self = QPointer(this), visit = _visit](const QString& path) {
+        if (self && visit == self->_visit)
+            self->OnVideo(path);
+        else if (!path.isEmpty())
+            QFile::remove(path);
+    };
     ObjectCapture* capture = ObjectCapture::RecordVideo(
-        _target, _captureSize, videoDuration, ForThisVisit(&CaptureAndShare::OnVideo),
+        _target, _captureSize, videoDuration, answer,
         Engine::Guarded(this, [this](QQuickItem* copy) { SetUpCopy(copy); }), true);
     // Without a setup nothing would ever resume it.
     if (capture && SetupAction)
@@ -136,8 +154,10 @@ void CaptureAndShare::OnVideo(const QString& path)
 {
     GoTo(Step::Idle);
     _videoPath = path;
-    if (!path.isEmpty())
-        StartRoutine(ShareNextFrame());
+    if (path.isEmpty())
+        return PopUpManager::ShowInfoField(QT_TRANSLATE_NOOP("Terms", "Your video could not be made"),
+                                           kToastSeconds);
+    StartRoutine(ShareNextFrame());
 }
 
 Engine::Routine CaptureAndShare::ShareNextFrame()
@@ -155,6 +175,7 @@ void CaptureAndShare::ShareWithType()
     if (_currentShareType == PostShareAction::CameraRoll)
         return GalleryAccess::Save(path, _video);
 
+    _shared.insert(path);
     const auto& config = GeneralGameConfig::Instance().Value();
     ShareRequest()
         .SetText(config.ShareText)

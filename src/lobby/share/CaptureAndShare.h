@@ -4,6 +4,8 @@
 #include "engine/scene/Behaviour.h"
 #include "lobby/capture/CaptureTarget.h"
 
+#include <QSet>
+
 /// Captures its target as a picture or a video, and saves the file to the gallery or hands it to other apps.
 /// While it stays active, a second share of the same kind takes the same file.
 class CaptureAndShare : public Engine::Behaviour
@@ -75,6 +77,8 @@ private:
     bool _video = false;
     QString _imagePath;
     QString _videoPath;
+    /// The files handed to other apps.
+    QSet<QString> _shared;
     Engine::TexturePtr _imageShow;
     int _visit = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "platform/desktop/media/Mp4Writer.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <atomic>
@@ -17,18 +18,23 @@ namespace {
 
 /// Each is megabytes large, so an encoder that falls further behind loses frames.
 constexpr int kMostWaitingFrames = 60;
+/// A video is written under its name with this added, and takes its own name only once it is whole.
+constexpr const char* kUnfinished = ".part";
 
 /// A video file as the encoder's thread writes it. After a failure it takes nothing more.
 class VideoFile
 {
 public:
-    VideoFile(QString path, const VideoFormat& format) : _path(std::move(path)), _format(format) {}
+    VideoFile(QString path, const VideoFormat& format)
+        : _path(std::move(path)), _unfinished(_path + kUnfinished), _format(format)
+    {
+    }
 
     void Write(const QImage& frame, qint64 number)
     {
         Attempt([&] {
             if (!_writer)
-                _writer.emplace(_path, _format);
+                _writer.emplace(_unfinished, _format);
             _writer->Write(frame, number);
         });
     }
@@ -38,8 +44,14 @@ public:
     {
         if (!_writer)
             return {};
-        Attempt([&] { _writer->Finish(); });
-        _writer.reset();
+        Attempt([&] {
+            _writer->Finish();
+            _writer.reset();
+            // A video of the same second was shared before, and has been taken.
+            QFile::remove(_path);
+            if (QFile whole(_unfinished); !whole.rename(_path))
+                throw std::runtime_error(whole.errorString().toStdString());
+        });
         return _failed ? QString() : _path;
     }
 
@@ -55,11 +67,12 @@ private:
             Engine::Console::Error(Engine::Format("Cannot record {0}: {1}", _path, error.what()));
             _failed = true;
             _writer.reset();
-            QFile::remove(_path);
+            QFile::remove(_unfinished);
         }
     }
 
     QString _path;
+    QString _unfinished;
     VideoFormat _format;
     std::optional<Mp4Writer> _writer;
     bool _failed = false;
@@ -99,14 +112,23 @@ private:
     std::function<void(const QString&, const Engine::PendingWork&)> _done;
 };
 
+/// What a recording cut short by the game's end left, on the encoder's thread, after the videos before.
+void RemoveUnfinished(const QString& folder)
+{
+    const QDir videos(folder);
+    for (const QString& name : videos.entryList({QString("*.mp4") + kUnfinished}, QDir::Files))
+        QFile::remove(videos.filePath(name));
+}
+
 } // namespace
 
 std::unique_ptr<IVideoRecording> DesktopVideoRecorder::Open(const VideoFormat& format,
                                                             std::function<void(const QString&)> done)
 {
-    const QString path =
-        Engine::Format("{0}/{1}_{2}.mp4", Engine::App::DataFolder(), Engine::App::ProductName(),
-                       Engine::Time::LocalNow().toString("yyyy_MM_dd_HH_mm_ss"));
+    const QString folder = Engine::App::DataFolder();
+    _encoderThread.start([folder, pending = Engine::PendingWork()] { RemoveUnfinished(folder); });
+    const QString path = Engine::Format("{0}/{1}_{2}.mp4", folder, Engine::App::ProductName(),
+                                        Engine::Time::LocalNow().toString("yyyy_MM_dd_HH_mm_ss"));
     return std::make_unique<Recording>(_encoderThread, std::make_shared<VideoFile>(path, format),
                                        std::move(done));
 }
