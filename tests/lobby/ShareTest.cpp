@@ -312,6 +312,27 @@ TEST_F(ShareFlowTest, AVideoIsWholeOrToldAsNotMadeAndTheFilesGoWithTheWindow)
     EXPECT_EQ(album.entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(ShareFlowTest, TheCapturesThatEarlierRunsSharedOrLeftGoAndThisRunsSharedOnesStay)
+{
+    const QDir data(options.dataFolder);
+    const QStringList earlier{"Brimlow_10_00_00.png", "Brimlow_2026_12_31_10_00_00.mp4"};
+    for (const QString& name : earlier)
+        ASSERT_TRUE(Engine::Files::Write(data.filePath(name), "an earlier run's capture"));
+    ASSERT_TRUE(Engine::Files::Write(data.filePath("Holiday.png"), "not a capture"));
+
+    auto* flow =
+        Make<CaptureAndShare>("ShareFlow { captureSize: Qt.size(64, 48); target: " + kRedTarget + " }");
+    EXPECT_EQ(data.entryList({"*.png", "*.mp4"}, QDir::Files), QStringList{"Holiday.png"});
+
+    flow->SetType(PostShareAction::ShareFileAndText);
+    flow->ShareScreenShot();
+    ASSERT_TRUE(WaitFor("ShareSheet"));
+    PressBack();
+    flow->setVisible(false);
+    flow->setVisible(true);
+    EXPECT_EQ(data.entryList({"Brimlow_*.png"}, QDir::Files).size(), 1) << "shared in this run";
+}
+
 TEST_F(ShareFlowTest, TheBlockerGoesOnEveryWayOutAndAnotherCaptureIsLeftAlone)
 {
     auto* untargeted = Make<CaptureAndShare>("ShareFlow {}");

@@ -13,6 +13,7 @@
 #include "lobby/share/ShareRequest.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMetaEnum>
 #include <QPointer>
@@ -73,6 +74,17 @@ void CaptureAndShare::Dismiss()
 {
     if (_step == Step::Choosing)
         GoTo(Step::Idle);
+}
+
+void CaptureAndShare::OnActivated()
+{
+    if (std::exchange(*earlierCapturesRemoved, true))
+        return;
+    // No app that an earlier run shared a capture with reads it any more, and this run has made none yet.
+    const QDir data(Engine::App::DataFolder());
+    const QString product = Engine::App::ProductName();
+    for (const QString& name : data.entryList({product + "_*.png", product + "_*.mp4"}, QDir::Files))
+        QFile::remove(data.filePath(name));
 }
 
 void CaptureAndShare::OnDeactivated()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Behaviour.h"
 #include "lobby/capture/CaptureTarget.h"
@@ -47,6 +48,7 @@ signals:
     void onShareDone();
 
 protected:
+    void OnActivated() override;
     void OnDeactivated() override;
 
 private:
@@ -81,6 +83,8 @@ private:
     QSet<QString> _shared;
     Engine::TexturePtr _imageShow;
     int _visit = 0;
+    /// Whether the files that earlier runs handed to other apps, or left when they ended, have gone.
+    inline static Engine::PerRun<bool> earlierCapturesRemoved;
 };
 
 using PostShareAction = CaptureAndShare::PostShareAction;
