@@ -363,6 +363,44 @@ TEST_F(SilentBackendLaunch, AFirstLaunchWaitsForTheConfigurationAndTellsThePlaye
     EXPECT_TRUE(App::IsQuitting());
 }
 
+TEST_F(SilentBackendLaunch, ALoginThatTheBackendHoldsUpIsToldOfToo)
+{
+    const char* const trouble = "The game's server does not answer. The game keeps trying, and goes on by "
+                                "itself as soon as it answers.";
+    const char* const unreachable = "No internet connection!";
+    using Mode = Middleman::Mode;
+    // A backend that never answers, one that cannot be reached, whose connection's own message says so, and
+    // one that answers every login with an error.
+    const std::tuple<const char*, Mode, int, const char*> cases[] = {
+        {"silent", Mode::Silent, 0, trouble},
+        {"gone", Mode::Gone, 0, unreachable},
+        {"refused", Mode::Pass, 503, trouble},
+    };
+    int run = 0;
+    for (const auto& [name, mode, status, told] : cases) {
+        SCOPED_TRACE(name);
+        options.dataFolder += QString("/%1").arg(++run);
+        ASSERT_TRUE(QDir().mkpath(options.dataFolder));
+        Open();
+        middleman.SetMode(mode);
+        middleman.Refuse(status ? "/auth/" : "", status);
+        waitsForPendingWork = mode != Mode::Silent;
+        Launch();
+        Advance(4);
+        EXPECT_FALSE(ShowsText(trouble));
+        Advance(30);
+        EXPECT_LT(GLOBAL::instance->CurrentStage(), LaunchStages::GeneralModulesInitted);
+        EXPECT_TRUE(ShowsText(told));
+        EXPECT_EQ(ShowsText(trouble), told == trouble) << "one message at a time";
+
+        middleman.Refuse("");
+        middleman.SetMode(Mode::Pass);
+        waitsForPendingWork = true;
+        EXPECT_TRUE(WaitForStage(LaunchStages::Done, 40));
+        EXPECT_FALSE(ShowsText(trouble));
+    }
+}
+
 TEST(GeneralConfigTest, VersionsCompareAsNumbersAndThenByLength)
 {
     const std::tuple<const char*, const char*, bool> cases[] = {

@@ -49,10 +49,39 @@ QString TypeOf(const Module& module)
     return module.metaObject()->className();
 }
 
-Routine WaitForNetwork()
+Routine ShowTroubleAfter(double seconds)
+{
+    co_await RealSeconds(seconds);
+    SplashScreen::SetConnectionTrouble(true);
+}
+
+/// Tells the player, once the launch has waited so long and for as long as it lives, that the backend holds
+/// the launch up.
+class TroubleNotice
+{
+public:
+    explicit TroubleNotice(Behaviour& owner) : _showing(owner.StartRoutine(ShowTroubleAfter(kTroubleSeconds)))
+    {
+    }
+    ~TroubleNotice()
+    {
+        _showing.Stop();
+        SplashScreen::SetConnectionTrouble(false);
+    }
+    Q_DISABLE_COPY_MOVE(TroubleNotice)
+
+private:
+    TaskHandle _showing;
+};
+
+Routine WaitForNetwork(Behaviour& owner)
 {
     const auto& network = Platform::Get<Platform::IReachability>();
-    co_await Until([&] { return network.IsKnown(); });
+    {
+        // A backend that takes the question and never answers leaves it unknown.
+        const TroubleNotice notice(owner);
+        co_await Until([&] { return network.IsKnown(); });
+    }
     if (network.IsReachable())
         co_return;
     const char* const text = QT_TRANSLATE_NOOP("Terms", "No internet connection!");
@@ -82,31 +111,6 @@ Json Segments(const QString& names)
     return segments;
 }
 
-Routine ShowTroubleAfter(double seconds)
-{
-    co_await RealSeconds(seconds);
-    SplashScreen::SetConnectionTrouble(true);
-}
-
-/// Tells the player, once the launch has waited so long and for as long as it lives, that the backend holds
-/// the launch up.
-class TroubleNotice
-{
-public:
-    explicit TroubleNotice(Behaviour& owner) : _showing(owner.StartRoutine(ShowTroubleAfter(kTroubleSeconds)))
-    {
-    }
-    ~TroubleNotice()
-    {
-        _showing.Stop();
-        SplashScreen::SetConnectionTrouble(false);
-    }
-    Q_DISABLE_COPY_MOVE(TroubleNotice)
-
-private:
-    TaskHandle _showing;
-};
-
 } // namespace
 
 void GLOBAL::LaunchApp()
@@ -119,12 +123,16 @@ Routine GLOBAL::Launch()
 {
     _currentStage = LaunchStages::None;
     FacebookLogedIn = false;
-    co_await WaitForNetwork();
+    co_await WaitForNetwork(*this);
     SplashStep();
     _launchStart = Time::RealNow();
 
-    co_await InitGeneralModules();
-    co_await CacheUserId();
+    {
+        // The login is among them, which a lost or silent backend holds up.
+        const TroubleNotice notice(*this);
+        co_await InitGeneralModules();
+        co_await CacheUserId();
+    }
     EndStep();
 
     co_await SetSegment();
