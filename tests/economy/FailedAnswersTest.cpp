@@ -234,14 +234,7 @@ TEST_F(FailedAnswersTest, ARewardThatTheBackendsRulesRefuseIsToldAndNotAskedForA
 TEST_F(FailedAnswersTest, ADailyClaimThatFailsStaysSaysSoAndKeepsTheDoubleThatItsAdEarned)
 {
     constexpr int kCoins = 50;
-    Engine::Json daily = backend.ReadContent("property-sets/Promos.json")["Daily"];
-    Engine::Json meta = daily["meta"];
-    Engine::Json rewards = Engine::Json::Array();
-    rewards.Append(Engine::Json::Object({{"Coins", kCoins}}));
-    meta.Set("rewards", rewards);
-    daily.Set("meta", meta);
-    backend.ClearPromotions();
-    backend.SetProperty("Promos", "Daily", daily);
+    backend.SetOnlyDailyCoins({kCoins});
     LaunchAs(Player::Returning);
     SetWallet({});
 

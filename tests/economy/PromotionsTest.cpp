@@ -424,15 +424,7 @@ protected:
     /// Launches with the daily bonus alone, its days giving these coins.
     void LaunchWithDaily(const std::vector<int>& days)
     {
-        Engine::Json daily = backend.ReadContent("property-sets/Promos.json")["Daily"];
-        Engine::Json meta = daily["meta"];
-        Engine::Json rewards = Engine::Json::Array();
-        for (const int coins : days)
-            rewards.Append(Engine::Json::Object({{"Coins", coins}}));
-        meta.Set("rewards", rewards);
-        daily.Set("meta", meta);
-        backend.ClearPromotions();
-        backend.SetProperty("Promos", "Daily", daily);
+        backend.SetOnlyDailyCoins(days);
         LaunchAs(Player::Returning);
         SetWallet({});
     }

@@ -61,6 +61,19 @@ void TestBackend::WriteContent(const QString& path, const QByteArray& bytes)
     EXPECT_TRUE(Engine::Files::Write(_folder.filePath("content/" + path), bytes));
 }
 
+void TestBackend::SetOnlyDailyCoins(const std::vector<int>& days)
+{
+    Json daily = ReadContent("property-sets/Promos.json")["Daily"];
+    Json meta = daily["meta"];
+    Json rewards = Json::Array();
+    for (const int coins : days)
+        rewards.Append(Json::Object({{"Coins", coins}}));
+    meta.Set("rewards", rewards);
+    daily.Set("meta", meta);
+    ClearPromotions();
+    SetProperty("Promos", "Daily", daily);
+}
+
 Json TestBackend::ReadContent(const QString& path) const
 {
     return Json::Parse(Engine::Files::Read(_folder.filePath("content/" + path)).value_or(""))

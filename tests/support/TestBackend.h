@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <vector>
+
 /// The real backend with a private copy of the shipped content, as a test sees it from behind. What
 /// concerns "the player" logs in with the device of the open game; done before the first launch, that
 /// makes them a known player.
@@ -28,6 +30,8 @@ public:
     void SetProperty(const QString& set, const QString& property, const Engine::Json& value);
     void SetRemoteValue(const QString& key, const Engine::Json& value);
     void ClearPromotions() { WriteContent("property-sets/Promos.json", "{}"); }
+    /// Leaves the daily bonus the only promotion, with these coins on its days.
+    void SetOnlyDailyCoins(const std::vector<int>& days);
     void WriteContent(const QString& path, const QByteArray& bytes);
     Engine::Json ReadContent(const QString& path) const;
 

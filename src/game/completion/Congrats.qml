@@ -16,6 +16,7 @@ Congratulations {
     objectName: "Congrats"
     anchors.fill: parent
     drawingAnimation: replay
+    buttonHeld: skipOrContinue.down
 
     NumberAnimation on opacity { from: 0; to: 1; duration: Theme.ease }
     Behavior on cheer { NumberAnimation { duration: 600; easing.type: Easing.OutBack } }
@@ -108,32 +109,14 @@ Congratulations {
         PushButton {
             id: skipOrContinue
 
-            // Whether a tap skips the replay. The button turns into "Continue" a moment after the replay has
-            // ended, and not under a finger: a tap meant to skip, or the second tap of a quick double tap, stays.
-            property bool skips: true
-
-            objectName: skips ? "skipButton" : "closeButton"
+            objectName: congrats.continueShown ? "closeButton" : "skipButton"
             Layout.fillWidth: true
             Layout.preferredHeight: 66
-            kind: skips ? PushButton.Quiet : PushButton.Action
-            iconName: skips ? "skip-end-fill" : ""
-            text: skips ? qsTr("Skip") : qsTr("Continue")
+            kind: congrats.continueShown ? PushButton.Action : PushButton.Quiet
+            iconName: congrats.continueShown ? "" : "skip-end-fill"
+            text: congrats.continueShown ? qsTr("Continue") : qsTr("Skip")
 
-            onClicked: skips ? replay.CompleteHistoryAnimation() : congrats.Close()
-
-            Timer {
-                interval: 500
-                running: replay.finished && skipOrContinue.skips && !skipOrContinue.down
-                onTriggered: skipOrContinue.skips = false
-            }
-            Connections {
-                target: replay
-
-                function onChanged() {
-                    if (!replay.finished)
-                        skipOrContinue.skips = true;
-                }
-            }
+            onClicked: congrats.SkipOrContinue()
         }
     }
     Confetti { anchors.fill: parent; running: replay.finished }

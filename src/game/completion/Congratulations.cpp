@@ -7,7 +7,20 @@
 #include "economy/promos/PromoManager.h"
 #include "framework/audio/AudioManager.h"
 
+#include <utility>
+
 namespace Tessaly::Stitch::UI {
+namespace {
+
+constexpr double kContinueDelaySeconds = 0.5;
+
+} // namespace
+
+void Congratulations::OnCreated()
+{
+    if (_drawingAnimation)
+        connect(_drawingAnimation, &HistoryAnimation::changed, this, &Congratulations::UpdateContinue);
+}
 
 void Congratulations::ShowWindow(const PatternMeta& meta, const PatternDataPtr& pattern,
                                  const PatternHistoryPtr& history)
@@ -33,6 +46,41 @@ void Congratulations::Close()
     if (UserManager::instance)
         UserManager::instance->UpdateData();
     emit onClose();
+}
+
+void Congratulations::SkipOrContinue()
+{
+    if (_continueShown)
+        Close();
+    else if (_drawingAnimation)
+        _drawingAnimation->CompleteHistoryAnimation();
+}
+
+void Congratulations::SetButtonHeld(bool held)
+{
+    if (std::exchange(_buttonHeld, held) == held)
+        return;
+    UpdateContinue();
+    emit changed();
+}
+
+void Congratulations::UpdateContinue()
+{
+    const bool finished = _drawingAnimation && _drawingAnimation->Finished();
+    if (!finished && _continueShown) {
+        _continueShown = false;
+        emit changed();
+    }
+    if (!finished || _continueShown || _buttonHeld) {
+        _showingContinue.Stop();
+        return;
+    }
+    if (_showingContinue.IsRunning())
+        return;
+    _showingContinue = CallLater(kContinueDelaySeconds, [this] {
+        _continueShown = true;
+        emit changed();
+    });
 }
 
 bool Congratulations::OnBackKey()

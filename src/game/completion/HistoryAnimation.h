@@ -42,6 +42,7 @@ public:
     Q_INVOKABLE void StartShare(int type);
 
     Engine::Texture* Picture() const { return _picture.get(); }
+    bool Finished() const { return _finished; }
 
     /// Runs when a replay has drawn its last cell.
     std::function<void()> AnimationEndAction;
